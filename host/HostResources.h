@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the host's resources (":/VantrelDesk/..." and ":/VantrelGUIToolkit/...").
+void InitHostResources();

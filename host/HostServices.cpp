@@ -1,0 +1,4 @@
+#include "HostServices.h"
+
+CHostServices::CHostServices() = default;
+CHostServices::~CHostServices() = default;

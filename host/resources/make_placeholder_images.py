@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Writes the demo host's placeholder images (icons, backgrounds, photos).
+
+Each image is a small PNG of our own: a coloured tile with a short text, so
+that two icons can be told apart on screen. Add a line to IMAGES and run the
+script again; it rewrites images/ and VantrelDesk.qrc beside it.
+"""
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# path under the resource root -> (width, height, rgb colour, text)
+IMAGES = {
+    "VantrelDesk/ControlPanel/Images/ControlPanel/Zorvel.png": (48, 48, (40, 110, 180), "SM"),
+    "VantrelDesk/Navigate/Images/Public/Component/Navigate/Zorvel.png": (32, 32, (40, 110, 180), "SM"),
+    "VantrelDesk/Menu/Images/System/Menu/Zorvel.png": (16, 16, (40, 110, 180), "S"),
+}
+
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["01110", "10000", "10000", "11110", "10001", "10001", "01110"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00001", "01110"],
+    "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    "?": ["01110", "10001", "00001", "00010", "00100", "00000", "00100"],
+    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    " ": ["00000"] * 7,
+}
+
+
+def png(width, height, rows):
+    raw = b"".join(b"\x00" + bytes(r) for r in rows)
+    def chunk(tag, data):
+        c = struct.pack(">I", len(data)) + tag + data
+        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def render(width, height, colour, text):
+    px = [[list(colour) + [255] for _ in range(width)] for _ in range(height)]
+    dark = [max(0, c - 70) for c in colour] + [255]
+    for x in range(width):
+        px[0][x] = dark; px[height - 1][x] = dark
+    for y in range(height):
+        px[y][0] = dark; px[y][width - 1] = dark
+    text = text.upper()
+    if text:
+        glyph_w = 6 * len(text) - 1
+        scale = max(1, min((width - 4) // max(glyph_w, 1), (height - 4) // 7))
+        x0 = (width - glyph_w * scale) // 2
+        y0 = (height - 7 * scale) // 2
+        for i, ch in enumerate(text):
+            g = FONT.get(ch, FONT["?"])
+            for gy in range(7):
+                for gx in range(5):
+                    if g[gy][gx] == "1":
+                        for sy in range(scale):
+                            for sx in range(scale):
+                                x = x0 + (i * 6 + gx) * scale + sx
+                                y = y0 + gy * scale + sy
+                                if 0 <= x < width and 0 <= y < height:
+                                    px[y][x] = [255, 255, 255, 255]
+    return [sum(row, []) for row in px]
+
+
+def main():
+    files = []
+    for path, (w, h, colour, text) in sorted(IMAGES.items()):
+        out = os.path.join(HERE, "images", path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(w, h, render(w, h, colour, text)))
+        files.append(path)
+    with open(os.path.join(HERE, "VantrelDesk.qrc"), "w") as f:
+        f.write("<RCC>\n    <qresource prefix=\"/\">\n")
+        for path in files:
+            f.write("        <file alias=\"%s\">images/%s</file>\n" % (path, path))
+        f.write("    </qresource>\n</RCC>\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+#include "SQlite3Error.h"

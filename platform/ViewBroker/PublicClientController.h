@@ -1,0 +1,39 @@
+#pragma once
+// The host's controller: the access and alarm event signals, rights checks,
+// lookups of cameras, doors, devices and people, the operation log and the
+// error texts of the last failed library call.
+#include <ctime>
+#include <string>
+
+#include <QObject>
+#include <QString>
+
+#include <VantrelGUIToolkit/Singletons.h>
+#include <vantreldesk/StrGUID.h>
+
+class QWidget;
+
+class CPublicClientController : public QObject
+{
+    Q_OBJECT
+public:
+    CPublicClientController();
+    ~CPublicClientController() override;
+
+    // Rights: true when the operator holds the right. A scripted answer
+    // ("CPublicClientController::CheckAcsOperRight") overrides the site's operator.
+    bool CheckAcsOperRight(int nPermissionType, int nValue, QWidget* pWidget, int nShowWay);
+
+signals:
+    // Every access or alarm event; the object is a CClientAlarmEventPool that
+    // lives until the signal returns.
+    void SignalClientAlarmEvent(QObject* pEvent);
+    // A captured picture's address for an event.
+    void SignalClientAlarmEventUrl(unsigned int nAlarmId, unsigned int nPictureKind,
+                                   const vantreldesk::StrGUID& guidDevice, const QString& strUrl,
+                                   time_t tAlarmTime, unsigned int nReserved);
+    // A door command raised by the host itself: door id, command type, open flag.
+    void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
+};
+
+extern template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;

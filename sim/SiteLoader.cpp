@@ -1,0 +1,374 @@
+#include "SiteLoader.h"
+
+#include <climits>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace sim {
+
+namespace {
+
+class Reader
+{
+public:
+    QString strError;
+
+    bool Fail(const QString& strWhere, const QString& strWhat)
+    {
+        if (strError.isEmpty()) {
+            strError = strWhere + QStringLiteral(": ") + strWhat;
+        }
+        return false;
+    }
+
+    bool String(const QJsonObject& o, const char* szKey, const QString& strWhere, QString* pOut, bool bRequired)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            if (bRequired) {
+                return Fail(strWhere, QStringLiteral("\"%1\" is missing").arg(QLatin1String(szKey)));
+            }
+            return true;
+        }
+        if (!v.isString()) {
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a text").arg(QLatin1String(szKey)));
+        }
+        *pOut = v.toString();
+        return true;
+    }
+
+    bool Int(const QJsonObject& o, const char* szKey, const QString& strWhere, int* pOut, bool bRequired,
+             int nMin = INT_MIN, int nMax = INT_MAX)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            if (bRequired) {
+                return Fail(strWhere, QStringLiteral("\"%1\" is missing").arg(QLatin1String(szKey)));
+            }
+            return true;
+        }
+        if (!v.isDouble() || v.toDouble() != static_cast<double>(static_cast<qint64>(v.toDouble()))) {
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(szKey)));
+        }
+        const qint64 n = static_cast<qint64>(v.toDouble());
+        if (n < nMin || n > nMax) {
+            return Fail(strWhere, QStringLiteral("\"%1\" is out of range (%2..%3)").arg(QLatin1String(szKey)).arg(nMin).arg(nMax));
+        }
+        *pOut = static_cast<int>(n);
+        return true;
+    }
+
+    bool Bool(const QJsonObject& o, const char* szKey, const QString& strWhere, bool* pOut)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            return true;
+        }
+        if (!v.isBool()) {
+            return Fail(strWhere, QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(szKey)));
+        }
+        *pOut = v.toBool();
+        return true;
+    }
+
+    bool Array(const QJsonObject& o, const char* szKey, const QString& strWhere, QJsonArray* pOut)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            *pOut = QJsonArray();
+            return true;
+        }
+        if (!v.isArray()) {
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a list").arg(QLatin1String(szKey)));
+        }
+        *pOut = v.toArray();
+        return true;
+    }
+
+    bool Object(const QJsonValue& v, const QString& strWhere, QJsonObject* pOut)
+    {
+        if (!v.isObject()) {
+            return Fail(strWhere, QStringLiteral("must be an object"));
+        }
+        *pOut = v.toObject();
+        return true;
+    }
+};
+
+} // namespace
+
+bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString* pError)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (pError) {
+            *pError = QStringLiteral("site file is not valid JSON at offset %1: %2")
+                          .arg(parseError.offset).arg(parseError.errorString());
+        }
+        return false;
+    }
+    if (!doc.isObject()) {
+        if (pError) {
+            *pError = QStringLiteral("site file must hold one JSON object");
+        }
+        return false;
+    }
+
+    Reader r;
+    SiteData data;
+    const QJsonObject root = doc.object();
+    r.String(root, "name", QStringLiteral("site"), &data.strName, false);
+    r.String(root, "captureFolder", QStringLiteral("site"), &data.strCaptureFolder, false);
+
+    if (root.contains(QLatin1String("operator"))) {
+        QJsonObject o;
+        if (r.Object(root.value(QLatin1String("operator")), QStringLiteral("operator"), &o)) {
+            r.String(o, "name", QStringLiteral("operator"), &data.op.strName, false);
+            r.Bool(o, "acsOperRight", QStringLiteral("operator"), &data.op.bAcsOperRight);
+        }
+    }
+
+    QSet<QString> setGuids;
+    auto uniqueGuid = [&](const QString& strGuid, const QString& strWhere) {
+        if (strGuid.isEmpty()) {
+            return r.Fail(strWhere, QStringLiteral("\"guid\" must not be empty"));
+        }
+        if (setGuids.contains(strGuid)) {
+            return r.Fail(strWhere, QStringLiteral("GUID %1 is used twice").arg(strGuid));
+        }
+        setGuids.insert(strGuid);
+        return true;
+    };
+
+    QJsonArray arr;
+    r.Array(root, "controllers", QStringLiteral("site"), &arr);
+    int nNextLogin = 1;
+    QSet<int> setDoorIds;
+    for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
+        const QString strWhere = QStringLiteral("controllers[%1]").arg(i);
+        QJsonObject o;
+        if (!r.Object(arr.at(i), strWhere, &o)) break;
+        SiteController c;
+        QString strKind = QStringLiteral("access");
+        r.String(o, "guid", strWhere, &c.strGuid, true);
+        r.String(o, "name", strWhere, &c.strName, true);
+        r.String(o, "kind", strWhere, &strKind, false);
+        r.Int(o, "gateMode", strWhere, &c.nGateMode, false, 0, 255);
+        r.String(o, "address", strWhere, &c.strAddress, false);
+        r.Bool(o, "online", strWhere, &c.bOnline);
+        c.nLoginId = nNextLogin++;
+        if (strKind == QLatin1String("elevator")) {
+            c.kind = ControllerKind::Elevator;
+        } else if (strKind != QLatin1String("access")) {
+            r.Fail(strWhere, QStringLiteral("\"kind\" must be \"access\" or \"elevator\""));
+        }
+        QJsonArray caps;
+        r.Array(o, "capabilities", strWhere, &caps);
+        for (const QJsonValue& v : caps) {
+            if (!v.isString()) { r.Fail(strWhere, QStringLiteral("capabilities must be texts")); break; }
+            c.lstCapabilities.append(v.toString());
+        }
+        if (!r.strError.isEmpty() || !uniqueGuid(c.strGuid, strWhere)) break;
+
+        QJsonArray doors;
+        r.Array(o, "doors", strWhere, &doors);
+        QSet<int> setNumbers;
+        for (int d = 0; d < doors.size() && r.strError.isEmpty(); ++d) {
+            const QString strDoorWhere = strWhere + QStringLiteral(".doors[%1]").arg(d);
+            QJsonObject od;
+            if (!r.Object(doors.at(d), strDoorWhere, &od)) break;
+            SiteDoor door;
+            door.strControllerGuid = c.strGuid;
+            r.Int(od, "id", strDoorWhere, &door.nId, true, 0);
+            r.String(od, "guid", strDoorWhere, &door.strGuid, true);
+            r.Int(od, "number", strDoorWhere, &door.nNumber, true, 1, 256);
+            r.String(od, "name", strDoorWhere, &door.strName, true);
+            r.String(od, "label", strDoorWhere, &door.strLabel, false);
+            r.Int(od, "lockState", strDoorWhere, &door.nLockState, false, 0, 255);
+            r.Int(od, "doorState", strDoorWhere, &door.nDoorState, false, 0, 255);
+            if (!r.strError.isEmpty()) break;
+            if (setDoorIds.contains(door.nId)) { r.Fail(strDoorWhere, QStringLiteral("door id %1 is used twice").arg(door.nId)); break; }
+            if (setNumbers.contains(door.nNumber)) { r.Fail(strDoorWhere, QStringLiteral("door number %1 is used twice on its controller").arg(door.nNumber)); break; }
+            if (!uniqueGuid(door.strGuid, strDoorWhere)) break;
+            setDoorIds.insert(door.nId);
+            setNumbers.insert(door.nNumber);
+            if (door.strLabel.isEmpty()) {
+                door.strLabel = QStringLiteral("Door%1").arg(door.nNumber);
+            }
+            QJsonValue vReader = od.value(QLatin1String("reader"));
+            if (vReader.isObject()) {
+                const QJsonObject orr = vReader.toObject();
+                SiteReader reader;
+                reader.strControllerGuid = c.strGuid;
+                reader.nDoorId = door.nId;
+                const QString strReaderWhere = strDoorWhere + QStringLiteral(".reader");
+                r.String(orr, "guid", strReaderWhere, &reader.strGuid, true);
+                r.String(orr, "name", strReaderWhere, &reader.strName, false);
+                r.Int(orr, "camera", strReaderWhere, &reader.nCameraId, false, -1);
+                r.Int(orr, "map", strReaderWhere, &reader.nMapId, false, -1);
+                if (!r.strError.isEmpty() || !uniqueGuid(reader.strGuid, strReaderWhere)) break;
+                if (reader.strName.isEmpty()) {
+                    reader.strName = door.strName + QStringLiteral(" Reader");
+                }
+                door.strReaderGuid = reader.strGuid;
+                data.lstReaders.append(reader);
+            } else if (!vReader.isUndefined() && !vReader.isNull()) {
+                r.Fail(strDoorWhere, QStringLiteral("\"reader\" must be an object"));
+                break;
+            }
+            data.lstDoors.append(door);
+        }
+        data.lstControllers.append(c);
+    }
+
+    r.Array(root, "groups", QStringLiteral("site"), &arr);
+    QSet<int> setGroupIds;
+    for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
+        const QString strWhere = QStringLiteral("groups[%1]").arg(i);
+        QJsonObject o;
+        if (!r.Object(arr.at(i), strWhere, &o)) break;
+        SiteGroup g;
+        r.Int(o, "id", strWhere, &g.nId, true, 0);
+        r.String(o, "name", strWhere, &g.strName, true);
+        QJsonArray doors;
+        r.Array(o, "doors", strWhere, &doors);
+        for (const QJsonValue& v : doors) {
+            if (!v.isDouble() || !setDoorIds.contains(v.toInt(-1))) {
+                r.Fail(strWhere, QStringLiteral("door %1 is not a door of the site").arg(v.toVariant().toString()));
+                break;
+            }
+            g.lstDoorIds.append(v.toInt());
+        }
+        if (!r.strError.isEmpty()) break;
+        if (setGroupIds.contains(g.nId)) { r.Fail(strWhere, QStringLiteral("group id %1 is used twice").arg(g.nId)); break; }
+        setGroupIds.insert(g.nId);
+        data.lstGroups.append(g);
+    }
+
+    r.Array(root, "cameras", QStringLiteral("site"), &arr);
+    QSet<int> setCameraIds;
+    for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
+        const QString strWhere = QStringLiteral("cameras[%1]").arg(i);
+        QJsonObject o;
+        if (!r.Object(arr.at(i), strWhere, &o)) break;
+        SiteCamera cam;
+        r.Int(o, "id", strWhere, &cam.nId, true, 0);
+        r.String(o, "guid", strWhere, &cam.strGuid, true);
+        r.String(o, "name", strWhere, &cam.strName, true);
+        r.Int(o, "channel", strWhere, &cam.nChannel, false, 1, 4096);
+        r.Bool(o, "online", strWhere, &cam.bOnline);
+        if (!r.strError.isEmpty() || !uniqueGuid(cam.strGuid, strWhere)) break;
+        if (setCameraIds.contains(cam.nId)) { r.Fail(strWhere, QStringLiteral("camera id %1 is used twice").arg(cam.nId)); break; }
+        setCameraIds.insert(cam.nId);
+        data.lstCameras.append(cam);
+    }
+    for (const SiteReader& reader : data.lstReaders) {
+        if (reader.nCameraId >= 0 && !setCameraIds.contains(reader.nCameraId) && r.strError.isEmpty()) {
+            r.Fail(QStringLiteral("reader %1").arg(reader.strGuid), QStringLiteral("camera %1 is not a camera of the site").arg(reader.nCameraId));
+        }
+    }
+
+    r.Array(root, "people", QStringLiteral("site"), &arr);
+    QSet<QString> setCards;
+    for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
+        const QString strWhere = QStringLiteral("people[%1]").arg(i);
+        QJsonObject o;
+        if (!r.Object(arr.at(i), strWhere, &o)) break;
+        SitePerson p;
+        p.nId = i + 1;
+        r.Int(o, "id", strWhere, &p.nId, false, 0);
+        r.String(o, "name", strWhere, &p.strName, true);
+        r.String(o, "card", strWhere, &p.strCardNo, true);
+        r.String(o, "organization", strWhere, &p.strOrganization, false);
+        r.String(o, "employeeNo", strWhere, &p.strEmployeeNo, false);
+        r.String(o, "photoColor", strWhere, &p.strPhotoColor, false);
+        r.String(o, "idCard", strWhere, &p.strIdCardNo, false);
+        r.String(o, "idCardAddress", strWhere, &p.strIdCardAddress, false);
+        r.String(o, "gender", strWhere, &p.strGender, false);
+        r.String(o, "nation", strWhere, &p.strNation, false);
+        r.String(o, "birth", strWhere, &p.strBirth, false);
+        if (!r.strError.isEmpty()) break;
+        if (setCards.contains(p.strCardNo)) { r.Fail(strWhere, QStringLiteral("card %1 is used twice").arg(p.strCardNo)); break; }
+        setCards.insert(p.strCardNo);
+        data.lstPeople.append(p);
+    }
+
+    r.Array(root, "timeline", QStringLiteral("site"), &arr);
+    QSet<QString> setReaders;
+    for (const SiteReader& reader : data.lstReaders) setReaders.insert(reader.strGuid);
+    for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
+        const QString strWhere = QStringLiteral("timeline[%1]").arg(i);
+        QJsonObject o;
+        if (!r.Object(arr.at(i), strWhere, &o)) break;
+        SiteTimelineEvent e;
+        r.Int(o, "at", strWhere, &e.nOffsetMs, true, 0);
+        r.Int(o, "every", strWhere, &e.nRepeatMs, false, 0);
+        r.String(o, "reader", strWhere, &e.strReaderGuid, true);
+        r.String(o, "card", strWhere, &e.strCardNo, false);
+        r.Bool(o, "idCard", strWhere, &e.bIdCard);
+        QString strCode;
+        r.String(o, "eventCode", strWhere, &strCode, false);
+        if (!strCode.isEmpty()) {
+            bool bOk = false;
+            e.nEventCode = strCode.toInt(&bOk, 0);
+            if (!bOk) r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\""));
+        }
+        if (!r.strError.isEmpty()) break;
+        if (!setReaders.contains(e.strReaderGuid)) { r.Fail(strWhere, QStringLiteral("reader %1 is not a reader of the site").arg(e.strReaderGuid)); break; }
+        if (e.nRepeatMs != 0 && e.nRepeatMs < 100) { r.Fail(strWhere, QStringLiteral("\"every\" must be at least 100 ms")); break; }
+        data.lstTimeline.append(e);
+    }
+
+    if (!r.strError.isEmpty()) {
+        if (pError) {
+            *pError = r.strError;
+        }
+        return false;
+    }
+    *pData = data;
+    return true;
+}
+
+bool CSiteLoader::LoadFromFile(const QString& strPath, SiteData* pData, QString* pError)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (pError) {
+            *pError = QStringLiteral("cannot read site file %1: %2").arg(strPath, file.errorString());
+        }
+        return false;
+    }
+    // A site file is small; refuse anything absurd rather than read it.
+    if (file.size() > 16 * 1024 * 1024) {
+        if (pError) {
+            *pError = QStringLiteral("site file %1 is larger than 16 MB").arg(strPath);
+        }
+        return false;
+    }
+    QString strError;
+    if (!LoadFromJson(file.readAll(), pData, &strError)) {
+        if (pError) {
+            *pError = strPath + QStringLiteral(": ") + strError;
+        }
+        return false;
+    }
+    return true;
+}
+
+SiteData CSiteLoader::DefaultSite()
+{
+    QFile file(QStringLiteral(":/sim/default-site.json"));
+    SiteData data;
+    QString strError;
+    if (!file.open(QIODevice::ReadOnly) || !LoadFromJson(file.readAll(), &data, &strError)) {
+        qFatal("embedded default site is broken: %s", qPrintable(strError));
+    }
+    return data;
+}
+
+} // namespace sim

@@ -1,0 +1,108 @@
+#pragma once
+// Plain records of the simulated site, as read from a site file.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace sim {
+
+enum class ControllerKind { Access, Elevator };
+
+struct SiteDoor
+{
+    int nId = -1;              // the host's door id
+    QString strGuid;           // the door's channel GUID
+    QString strControllerGuid;
+    int nNumber = 0;           // door number on its controller, from 1
+    QString strName;
+    QString strLabel;
+    int nLockState = 0;        // as the controller reports it (doorLockSt)
+    int nDoorState = 0;        // as the controller reports it (doorSt)
+    QString strReaderGuid;     // the card reader at this door ("" when none)
+};
+
+struct SiteReader
+{
+    QString strGuid;
+    QString strName;
+    QString strControllerGuid;
+    int nDoorId = -1;
+    int nCameraId = -1;        // linked camera; -1 none
+    int nMapId = -1;           // map the reader is placed on; -1 none
+};
+
+struct SiteController
+{
+    QString strGuid;
+    QString strName;
+    ControllerKind kind = ControllerKind::Access;
+    int nGateMode = 0;         // 2: the doors form one gate
+    QStringList lstCapabilities; // e.g. "manualSnapshot"
+    int nLoginId = -1;         // login id in the device SDK
+    QString strAddress;
+    bool bOnline = true;
+};
+
+struct SiteGroup
+{
+    int nId = -1;
+    QString strName;
+    QList<int> lstDoorIds;
+};
+
+struct SiteCamera
+{
+    int nId = -1;
+    QString strGuid;
+    QString strName;
+    int nChannel = 1;
+    bool bOnline = true;
+};
+
+struct SitePerson
+{
+    int nId = -1;
+    QString strName;
+    QString strCardNo;
+    QString strOrganization;
+    QString strEmployeeNo;
+    QString strPhotoColor;     // colour of the generated registered photo
+    QString strIdCardNo;       // empty: the person carries no ID card
+    QString strIdCardAddress;
+    QString strGender;
+    QString strNation;
+    QString strBirth;          // yyyy-MM-dd
+};
+
+// One entry of the site's timeline: a card swipe at a reader.
+struct SiteTimelineEvent
+{
+    int nOffsetMs = 0;         // from the start of the run
+    int nRepeatMs = 0;         // 0: once
+    QString strReaderGuid;
+    QString strCardNo;         // empty: an unknown card
+    bool bIdCard = false;      // the swipe carries ID-card data
+    int nEventCode = 0x30902;  // access event code reported by the controller (legal card)
+};
+
+struct SiteOperator
+{
+    QString strName = QStringLiteral("admin");
+    bool bAcsOperRight = true;
+};
+
+struct SiteData
+{
+    QString strName;
+    SiteOperator op;
+    QList<SiteController> lstControllers;
+    QList<SiteDoor> lstDoors;
+    QList<SiteReader> lstReaders;
+    QList<SiteGroup> lstGroups;
+    QList<SiteCamera> lstCameras;
+    QList<SitePerson> lstPeople;
+    QList<SiteTimelineEvent> lstTimeline;
+    QString strCaptureFolder;  // where the host's configuration says captures go ("" = the demo's own folder)
+};
+
+} // namespace sim
