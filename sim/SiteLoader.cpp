@@ -275,6 +275,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
 
     r.Array(root, "people", QStringLiteral("site"), &arr);
     QSet<QString> setCards;
+    QSet<int> setPersonIds;
     for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
         const QString strWhere = QStringLiteral("people[%1]").arg(i);
         QJsonObject o;
@@ -294,7 +295,9 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "birth", strWhere, &p.strBirth, false);
         if (!r.strError.isEmpty()) break;
         if (setCards.contains(p.strCardNo)) { r.Fail(strWhere, QStringLiteral("card %1 is used twice").arg(p.strCardNo)); break; }
+        if (setPersonIds.contains(p.nId)) { r.Fail(strWhere, QStringLiteral("person id %1 is used twice").arg(p.nId)); break; }
         setCards.insert(p.strCardNo);
+        setPersonIds.insert(p.nId);
         data.lstPeople.append(p);
     }
 

@@ -35,7 +35,7 @@ public:
     // Every line is also handed to the sink while one is set (tests).
     static void SetCaptureSink(std::function<void(const LogLine&)> fnSink);
 
-    static const int kBufferSize = 4096;
+    static constexpr int kBufferSize = 4096;
 };
 
 } // namespace details

@@ -38,7 +38,7 @@ public:
     bool WriteJsonLines(const QString& strPath, QString* pError = nullptr) const;
 
     // Entries beyond this many drop the oldest ones, so a long demo run stays bounded.
-    static const int kMaxEntries = 200000;
+    static constexpr int kMaxEntries = 200000;
 
 private:
     Journal() = default;
