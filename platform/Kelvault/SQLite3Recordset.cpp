@@ -1,5 +1,7 @@
 #include "SQLite3Recordset.h"
 
+#include <cstdlib>
+
 #include <sqlite3.h>
 
 #include "SQlite3Error.h"
