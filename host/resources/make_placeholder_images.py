@@ -16,6 +16,7 @@ IMAGES = {
     "VantrelDesk/ControlPanel/Images/ControlPanel/Zorvel.png": (48, 48, (40, 110, 180), "SM"),
     "VantrelDesk/Navigate/Images/Public/Component/Navigate/Zorvel.png": (32, 32, (40, 110, 180), "SM"),
     "VantrelDesk/Menu/Images/System/Menu/Zorvel.png": (16, 16, (40, 110, 180), "S"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/picview.png": (16, 16, (60, 150, 90), "P"),
 }
 
 FONT = {
