@@ -12,6 +12,7 @@ namespace VantrelGUIToolkit {
 CTableView::CTableView(QWidget* parent)
     : QTableView(parent)
     , m_enumReleaseButton(Qt::NoButton)
+    , m_nCurrentChanges(0)
 {
     qRegisterMetaType<VantrelGUIToolkit::CItemDataRole>("VantrelGUIToolkit::CItemDataRole");
     setItemDelegate(new CTableViewDelegate(this));
@@ -36,10 +37,12 @@ void CTableView::setModel(QAbstractItemModel* model)
         return;
     }
     const QModelIndex miPrevious = m_pmiCurrent;
+    const quint64 nChangesBefore = m_nCurrentChanges;
     QTableView::setModel(model);
-    // A new selection model starts without a current index.
+    // A new selection model starts without a current index; report that
+    // unless the base view did.
     const QModelIndex miCurrent = currentIndex();
-    if (miPrevious.isValid() && miCurrent != miPrevious) {
+    if (m_nCurrentChanges == nChangesBefore && miPrevious.isValid() && miCurrent != miPrevious) {
         m_pmiCurrent = miCurrent;
         emit SignalCurrentChanged(miCurrent, miPrevious);
     }
@@ -48,8 +51,15 @@ void CTableView::setModel(QAbstractItemModel* model)
 void CTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    // A new selection model reports (invalid, invalid): the previous index is
+    // then the last one reported, and no change is no report.
+    const QModelIndex miPrevious = previous.isValid() ? previous : QModelIndex(m_pmiCurrent);
     m_pmiCurrent = current;
-    emit SignalCurrentChanged(current, previous);
+    if (current == miPrevious) {
+        return;
+    }
+    ++m_nCurrentChanges;
+    emit SignalCurrentChanged(current, miPrevious);
 }
 
 QRect CTableView::IconRect(const QModelIndex& index, int iIconRole) const

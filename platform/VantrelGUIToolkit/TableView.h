@@ -44,6 +44,7 @@ private:
     QPersistentModelIndex m_pmiCurrent;
     QPoint m_ptRelease;
     Qt::MouseButton m_enumReleaseButton;
+    quint64 m_nCurrentChanges;
 };
 
 } // namespace VantrelGUIToolkit
