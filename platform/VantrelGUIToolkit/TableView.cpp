@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 
 #include "TableViewDelegate.h"
@@ -24,6 +25,15 @@ CTableView::CTableView(QWidget* parent)
     setWordWrap(false);
     setMouseTracking(true);
     verticalHeader()->hide();
+    // Every row is as high as a row of text wants to be, icons or not.
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Tg");
+    const QSize sizeRow = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(qMax(sizeRow.height(), 20));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

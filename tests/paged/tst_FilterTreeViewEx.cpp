@@ -35,6 +35,7 @@ private slots:
     void insertKeepsValueLists();
     void insertWithoutSortColumnSortsByColumn0();
     void rowRemovalRefreshes();
+    void refreshKeepsColumnWidths();
     void adaptsToHeight();
     void mapToSource();
     void iconsOfInsertedItems();
@@ -265,6 +266,19 @@ void tst_FilterTreeViewEx::rowRemovalRefreshes()
     QCOMPARE(spyReset.last().at(0).toInt(), 0);
     QCOMPARE(spyReset.last().at(1).toInt(), 1);
     QCOMPARE(m_pView->model()->rowCount(), 0);
+}
+
+void tst_FilterTreeViewEx::refreshKeepsColumnWidths()
+{
+    m_pView->SetItemsPerPage(10);
+    m_pView->InsertItems(PagedTestModel::NumberedRows(5));
+    m_pView->setColumnWidth(1, 177);
+    m_pView->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    m_pView->InsertItems(PagedTestModel::NumberedRows(3));
+    QCOMPARE(m_pView->columnWidth(1), 177);
+    QCOMPARE(m_pView->horizontalHeader()->sortIndicatorSection(), 2);
+    QCOMPARE(m_pView->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(m_pView->model()->index(0, 2).data().toString(), QString("Door 4"));
 }
 
 void tst_FilterTreeViewEx::adaptsToHeight()

@@ -175,6 +175,9 @@ void CFilterTreeViewEx::RefreshPages()
     if (!m_pSourceModel || !m_bPagingEnabled) {
         return;
     }
+    // Detaching resets the header; its column widths and order come back
+    // after the refresh.
+    const QByteArray baHeaderState = horizontalHeader()->saveState();
     setModel(nullptr);
 
     const int iSortRole = m_iSortColumn == m_iSpecialSortColumn ? m_iSpecialSortRole : 0;
@@ -197,6 +200,10 @@ void CFilterTreeViewEx::RefreshPages()
 
     emit SignalPageReset(iRows, m_iPageCount);
     setModel(m_pPageProxy);
+    if (horizontalHeader()->count() > 0) {
+        const QSignalBlocker blocker(horizontalHeader());
+        horizontalHeader()->restoreState(baHeaderState);
+    }
 }
 
 void CFilterTreeViewEx::OnSortIndicatorChanged(int iIndex, Qt::SortOrder)
