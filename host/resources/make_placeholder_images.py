@@ -17,6 +17,11 @@ IMAGES = {
     "VantrelDesk/Navigate/Images/Public/Component/Navigate/Zorvel.png": (32, 32, (40, 110, 180), "SM"),
     "VantrelDesk/Menu/Images/System/Menu/Zorvel.png": (16, 16, (40, 110, 180), "S"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/picview.png": (16, 16, (60, 150, 90), "P"),
+    # Page bar of the paged table view
+    "VantrelDesk/Tree/Images/Public/Control/Tree/HomePage.png": (20, 20, (70, 120, 170), "1"),
+    "VantrelDesk/Tree/Images/Public/Control/Tree/PreviousPage.png": (20, 20, (70, 120, 170), "-"),
+    "VantrelDesk/Tree/Images/Public/Control/Tree/NextPage.png": (20, 20, (70, 120, 170), "+"),
+    "VantrelDesk/Tree/Images/Public/Control/Tree/LastPage.png": (20, 20, (70, 120, 170), "N"),
 }
 
 FONT = {

@@ -5,6 +5,8 @@
 #include "common/ACSAlarmDataConvert.h"
 #include "ui_AlarmSubscribeDlg.h"
 
+#include <QHeaderView>
+
 namespace StatusMonitorPlugin {
 
 namespace {
@@ -40,6 +42,8 @@ CAlarmSubscribeDlg::CAlarmSubscribeDlg(QWidget* parent)
     };
     for (const auto& view : views) {
         view.pView->setModel(view.pModel);
+        // The event column keeps its own width rather than filling the view.
+        view.pView->horizontalHeader()->setStretchLastSection(false);
         view.pView->setColumnWidth(0, 300);
     }
 }

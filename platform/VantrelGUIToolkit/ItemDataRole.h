@@ -1,0 +1,30 @@
+#pragma once
+// Item data roles that the toolkit's table view draws itself: up to three
+// icon cells in one cell (a pixmap each) and the tool tip of each icon.
+#include <QMetaType>
+
+namespace VantrelGUIToolkit {
+
+enum CItemDataRole
+{
+    // A click on a cell outside any of its icons.
+    ItemCellRole = 0,
+    // Icons (QPixmap, QImage or QIcon), drawn side by side in this order.
+    ItemMapLinkIconRole = 436,
+    ItemLiveVideoIconRole = 437,
+    ItemPictureIconRole = 438,
+    // Tool tips of the icons above (QString); each is its icon role + 30.
+    ItemMapLinkToolTipRole = 466,
+    ItemLiveVideoToolTipRole = 467,
+    ItemPictureToolTipRole = 468,
+};
+
+// The tool-tip role that belongs to an icon role.
+inline int ToolTipRoleOfIcon(int iIconRole)
+{
+    return iIconRole + (ItemMapLinkToolTipRole - ItemMapLinkIconRole);
+}
+
+} // namespace VantrelGUIToolkit
+
+Q_DECLARE_METATYPE(VantrelGUIToolkit::CItemDataRole)
