@@ -16,6 +16,10 @@ IMAGES = {
     "VantrelDesk/ControlPanel/Images/ControlPanel/Zorvel.png": (48, 48, (40, 110, 180), "SM"),
     "VantrelDesk/Navigate/Images/Public/Component/Navigate/Zorvel.png": (32, 32, (40, 110, 180), "SM"),
     "VantrelDesk/Menu/Images/System/Menu/Zorvel.png": (16, 16, (40, 110, 180), "S"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png": (120, 150, (128, 128, 136), "PHOTO"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/DisconnectedPicture.png": (120, 150, (52, 72, 104), "OFFLINE"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png": (120, 150, (176, 48, 40), "FAILED"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (60, 140, 60), "C"),
 }
 
 FONT = {
