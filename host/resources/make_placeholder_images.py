@@ -22,6 +22,10 @@ IMAGES = {
     "VantrelDesk/Tree/Images/Public/Control/Tree/PreviousPage.png": (20, 20, (70, 120, 170), "-"),
     "VantrelDesk/Tree/Images/Public/Control/Tree/NextPage.png": (20, 20, (70, 120, 170), "+"),
     "VantrelDesk/Tree/Images/Public/Control/Tree/LastPage.png": (20, 20, (70, 120, 170), "N"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png": (120, 150, (128, 128, 136), "PHOTO"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/DisconnectedPicture.png": (120, 150, (52, 72, 104), "OFFLINE"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png": (120, 150, (176, 48, 40), "FAILED"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (60, 140, 60), "C"),
 }
 
 FONT = {

@@ -1,0 +1,272 @@
+// The captured-picture panel: downloads through the device SDK with the
+// controller's login id, its placeholders, the double click, the layout.
+#include <QtTest>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <Corvane/Log.h>
+#include <HostResources.h>
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+#include <sim/PictureAddress.h>
+#include <sim/PictureFactory.h>
+#include <sim/Site.h>
+#include <sim/SiteLoader.h>
+#include <sim/host/AcquireLedger.h>
+#include <sim/host/SimDeviceManager.h>
+
+#include "common/PluginContext.h"
+#include "ui/Public/PicturePreviewDlg.h"
+
+using StatusMonitorPlugin::CPicturePreviewDlg;
+using StatusMonitorPlugin::CPluginContext;
+
+namespace {
+
+const QString kMainGuid = QStringLiteral("7C1E0A52-0001-4B8F-9D11-0000000000A1");
+const QString kPersonel = QStringLiteral(":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/");
+const qint64 kSwipeTime = 1700000000;
+
+QString Capture(quint32 nAlarmId)
+{
+    return sim::CPictureAddress::Capture(QStringLiteral("MB-RDR-01"), nAlarmId, kSwipeTime);
+}
+
+QLabel* PictureLabel(CPicturePreviewDlg& panel)
+{
+    return panel.findChild<QLabel*>(QStringLiteral("m_pLabelPixmapPreview"));
+}
+
+QLabel* TextLabel(CPicturePreviewDlg& panel)
+{
+    return panel.findChild<QLabel*>(QStringLiteral("m_pLabelText"));
+}
+
+QImage Shown(CPicturePreviewDlg& panel)
+{
+    return PictureLabel(panel)->pixmap(Qt::ReturnByValue).toImage();
+}
+
+// The panel shows a placeholder: its pixmap at 107x85 and its text.
+void VerifyPlaceholder(CPicturePreviewDlg& panel, const QString& strFile, const QString& strText)
+{
+    QCOMPARE(PictureLabel(panel)->size(), QSize(107, 85));
+    QCOMPARE(Shown(panel), QPixmap(kPersonel + strFile).toImage());
+    QVERIFY(!TextLabel(panel)->isHidden());
+    QCOMPARE(TextLabel(panel)->text(), strText);
+}
+
+QImage CaptureImage(quint32 nAlarmId)
+{
+    sim::SiteReader reader;
+    sim::CSite::Instance().FindReader(QStringLiteral("MB-RDR-01"), &reader);
+    QImage image;
+    image.loadFromData(sim::CPictureFactory::ToJpeg(sim::CPictureFactory::CaptureImage(reader, nAlarmId, kSwipeTime)));
+    return image;
+}
+
+} // namespace
+
+class TestPicturePreviewDlg : public QObject
+{
+    Q_OBJECT
+private:
+    sim::CSimDeviceManager m_manager;
+    QStringList m_lstErrors;
+
+private slots:
+    void initTestCase()
+    {
+        InitHostResources();
+        Corvane::details::CLog::SetCaptureSink([this](const Corvane::LogLine& line) {
+            if (line.nLevel == 3) m_lstErrors << QString::fromStdString(line.strMessage);
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        Corvane::details::CLog::SetCaptureSink(nullptr);
+        CPluginContext::Instance()->SetDeviceManager(nullptr);
+    }
+
+    void init()
+    {
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
+        CPluginContext::Instance()->SetDeviceManager(&m_manager);
+        StandIn::Script::Instance().Clear();
+        StandIn::Journal::Instance().Clear();
+        sim::CAcquireLedger::Instance().Reset();
+        m_lstErrors.clear();
+    }
+
+    void cleanup()
+    {
+        // Every device object the panel took went back to the manager.
+        QCOMPARE(sim::CAcquireLedger::Instance().Imbalance(), QString());
+    }
+
+    void startsDisconnected()
+    {
+        CPicturePreviewDlg panel;
+        QCOMPARE(panel.objectName(), QStringLiteral("CPicturePreviewDlg"));
+        VerifyPlaceholder(panel, "DisconnectedPicture.png", "Disconnectd Camera.");
+        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QTest::mouseDClick(PictureLabel(panel), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(spy.at(0).at(0).value<QPixmap>().isNull());
+    }
+
+    void download()
+    {
+        // The login id comes from the host's device record of the controller.
+        sim::SiteData site = sim::CSiteLoader::DefaultSite();
+        site.lstControllers[0].nLoginId = 42;
+        sim::CSite::Instance().Load(site);
+
+        CPicturePreviewDlg panel;
+        panel.SetPictureInfo(kMainGuid, Capture(5));
+        QVERIFY(panel.ShowPicture());
+        QVERIFY(TextLabel(panel)->isHidden());
+
+        const StandIn::JournalEntry call = StandIn::Journal::Instance().Last("WKL_GetPicture_V30");
+        QCOMPARE(call.mapArgs.value("loginId").toInt(), 42);
+        QCOMPARE(call.mapArgs.value("pictureName").toString(), Capture(5));
+        QCOMPARE(call.mapArgs.value("bufferSize").toUInt(), 3145728u);
+
+        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        panel.OnPictureDoubleClicked();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<QPixmap>().toImage(), QPixmap::fromImage(CaptureImage(5)).toImage());
+        // Nothing was written next to the program on the way.
+        QVERIFY(!QDir(QCoreApplication::applicationDirPath()).exists("tempSnapshot"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("strGuid");
+        QTest::addColumn<QString>("strUrl");
+        QTest::addColumn<QVariant>("vScript");   // answer of WKL_GetPicture_V30, invalid for none
+        QTest::addColumn<bool>("bAsksDevice");   // the device manager is asked
+        QTest::addColumn<bool>("bDownloads");    // the SDK is called
+        QTest::addColumn<QString>("strLogged");  // an error line that must be logged ("" for none)
+
+        QTest::newRow("empty url") << kMainGuid << QString() << QVariant() << false << false << QString();
+        QTest::newRow("empty guid") << QString() << Capture(1) << QVariant() << false << false << QString();
+        QTest::newRow("unknown device") << QStringLiteral("NO-SUCH-DEVICE") << Capture(1) << QVariant()
+            << true << false << QString();
+        QTest::newRow("device refuses") << kMainGuid << Capture(1)
+            << QVariant(QVariantMap{{"result", false}, {"error", 3}}) << true << true << QString();
+        QTest::newRow("picture of another controller") << kMainGuid
+            << sim::CPictureAddress::Capture("WH-RDR-01", 1, kSwipeTime) << QVariant() << true << true << QString();
+        QTest::newRow("length beyond the buffer") << kMainGuid << Capture(1)
+            << QVariant(QVariantMap{{"result", true}, {"length", 3145729}}) << true << true
+            << QStringLiteral("exceeds the buffer");
+        QTest::newRow("not a picture") << kMainGuid << Capture(1) << QVariant(QByteArray("no jpeg here"))
+            << true << true << QString();
+        QTest::newRow("empty answer") << kMainGuid << Capture(1) << QVariant(QByteArray()) << true << true << QString();
+        // A joined address names two pictures, not one: the card log splits it first.
+        QTest::newRow("joined address") << kMainGuid
+            << sim::CPictureAddress::ForSwipe("MB-RDR-01", 1, kSwipeTime, "10000001", true)
+            << QVariant() << true << true << QString();
+    }
+
+    void failures()
+    {
+        QFETCH(QString, strGuid);
+        QFETCH(QString, strUrl);
+        QFETCH(QVariant, vScript);
+        QFETCH(bool, bAsksDevice);
+        QFETCH(bool, bDownloads);
+        QFETCH(QString, strLogged);
+
+        CPicturePreviewDlg panel;
+        // A good picture first: a failure must not leave it on show.
+        panel.SetPictureInfo(kMainGuid, Capture(9));
+        QVERIFY(panel.ShowPicture());
+        StandIn::Journal::Instance().Clear();
+
+        if (vScript.isValid()) {
+            StandIn::Script::Instance().SetAnswer("WKL_GetPicture_V30", vScript, 1);
+        }
+        panel.SetPictureInfo(strGuid, strUrl);
+        QVERIFY(!panel.ShowPicture());
+        VerifyPlaceholder(panel, "GetPicFailed.png", "The picture preview is not exists.");
+        QCOMPARE(StandIn::Journal::Instance().Count("IAbstractMorvDeviceManager::AcquireDevice") > 0, bAsksDevice);
+        QCOMPARE(StandIn::Journal::Instance().Count("WKL_GetPicture_V30") > 0, bDownloads);
+        if (strLogged.isEmpty()) {
+            QVERIFY2(m_lstErrors.isEmpty(), qPrintable(m_lstErrors.join('\n')));
+        } else {
+            QCOMPARE(m_lstErrors.size(), 1);
+            QVERIFY(m_lstErrors.first().contains(strLogged));
+        }
+        // The failed row passes on no picture: not the one shown before it.
+        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        panel.OnPictureDoubleClicked();
+        QVERIFY(spy.at(0).at(0).value<QPixmap>().isNull());
+    }
+
+    void joinedAddressParts()
+    {
+        // The first part of a swipe's joined address is the captured picture.
+        const QString strJoined = sim::CPictureAddress::ForSwipe("MB-RDR-01", 4, kSwipeTime, "10000001", true);
+        CPicturePreviewDlg panel;
+        panel.SetPictureInfo(kMainGuid, strJoined.split(QStringLiteral("##")).at(0));
+        QVERIFY(panel.ShowPicture());
+        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        panel.OnPictureDoubleClicked();
+        QCOMPARE(spy.at(0).at(0).value<QPixmap>().size(), QSize(640, 480));
+    }
+
+    void clearAfterPicture()
+    {
+        CPicturePreviewDlg panel;
+        panel.SetPictureInfo(kMainGuid, Capture(2));
+        QVERIFY(panel.ShowPicture());
+        panel.Clear();
+        VerifyPlaceholder(panel, "DisconnectedPicture.png", "Disconnectd Camera.");
+        // The stored address stays: showing again downloads the same picture.
+        QVERIFY(panel.ShowPicture());
+        QCOMPARE(StandIn::Journal::Instance().Count("WKL_GetPicture_V30"), 2);
+    }
+
+    void layoutFollowsThePanel()
+    {
+        QWidget window;
+        QVBoxLayout* pLayout = new QVBoxLayout(&window);
+        pLayout->setContentsMargins(0, 0, 0, 0);
+        CPicturePreviewDlg* pPanel = new CPicturePreviewDlg(&window);
+        pLayout->addWidget(pPanel);
+        window.resize(480, 360);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        pPanel->SetPictureInfo(kMainGuid, Capture(3));
+        QVERIFY(pPanel->ShowPicture());
+        QCoreApplication::processEvents();
+        // The picture fills the panel (less the spacing around it), keeps its
+        // 4:3 shape, and does not make the window grow.
+        QCOMPARE(window.size(), QSize(480, 360));
+        QCOMPARE(PictureLabel(*pPanel)->size(), QSize(480, 360 - 32));
+        QCOMPARE(Shown(*pPanel).size(), QSize(437, 328));
+        QVERIFY(pPanel->geometry().contains(PictureLabel(*pPanel)->geometry().translated(pPanel->pos())));
+
+        // Smaller and larger windows rescale the picture.
+        window.resize(320, 240);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), QSize(320, 240));
+        QCOMPARE(Shown(*pPanel).size(), QSize(277, 208));
+        window.resize(800, 632);
+        QCoreApplication::processEvents();
+        QCOMPARE(Shown(*pPanel).size(), QSize(800, 600));
+
+        // A placeholder keeps its size whatever the window does.
+        pPanel->Clear();
+        window.resize(500, 400);
+        QCoreApplication::processEvents();
+        QCOMPARE(PictureLabel(*pPanel)->size(), QSize(107, 85));
+    }
+};
+
+QTEST_MAIN(TestPicturePreviewDlg)
+#include "tst_PicturePreviewDlg.moc"
