@@ -16,6 +16,8 @@ IMAGES = {
     "VantrelDesk/ControlPanel/Images/ControlPanel/Zorvel.png": (48, 48, (40, 110, 180), "SM"),
     "VantrelDesk/Navigate/Images/Public/Component/Navigate/Zorvel.png": (32, 32, (40, 110, 180), "SM"),
     "VantrelDesk/Menu/Images/System/Menu/Zorvel.png": (16, 16, (40, 110, 180), "S"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png": (16, 16, (40, 150, 80), "M"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png": (16, 16, (150, 150, 150), "M"),
 }
 
 FONT = {
