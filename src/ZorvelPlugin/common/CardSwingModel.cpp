@@ -53,7 +53,7 @@ QString CCardSwingModel::IDDateText(const std::string& strDate)
 {
     // Dots only where the date has digits on both sides, so a short or empty
     // date is shown as it came instead of being padded.
-    QString str = QString::fromStdString(strDate);
+    QString str = LocalText(strDate);
     if (str.size() > 6) {
         str.insert(6, QLatin1Char('.'));
     }
@@ -104,7 +104,7 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
         pItem->SetData(ColumnPersonName, IDNameRole, LocalText(struCard.strIDName));
         pItem->SetData(ColumnPersonName, IDSexRole, struCard.nIDSex);
         pItem->SetData(ColumnPersonName, IDNationRole, struCard.nIDNation);
-        pItem->SetData(ColumnPersonName, IDBirthRole, QString::fromStdString(struCard.strIDBirth));
+        pItem->SetData(ColumnPersonName, IDBirthRole, LocalText(struCard.strIDBirth));
         pItem->SetData(ColumnPersonName, IDNumberRole, strCardNoText);
         pItem->SetData(ColumnPersonName, IDAddressRole, LocalText(struCard.strIDAddress));
         pItem->SetData(ColumnPersonName, IDAuthorityRole, LocalText(struCard.strIDIssuingAuthority));
