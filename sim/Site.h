@@ -1,6 +1,7 @@
 #pragma once
 // The simulated site that the host's managers and the device stand-ins
 // answer from. One per process; tests load a site of their own with Load().
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 
@@ -30,8 +31,19 @@ public:
     bool FindPersonByCard(const QString& strCardNo, SitePerson* pOut) const;
     QList<SiteDoor> DoorsOfController(const QString& strControllerGuid) const;
 
+    QList<SiteGroup> Groups() const;
+    QList<SiteController> Controllers() const;
+
     // Changes a door's reported state; false for an unknown door.
     bool SetDoorState(int nDoorId, int nLockState, int nDoorState);
+    // Changes whether a controller is reachable; false for an unknown one.
+    bool SetControllerOnline(const QString& strGuid, bool bOnline);
+
+    // Group changes (the host's group manager tells its observers).
+    bool AddGroup(const SiteGroup& group);       // false when the id is taken
+    bool RemoveGroup(int nGroupId);
+    bool RenameGroup(int nGroupId, const QString& strName);
+    bool RemoveDoorFromGroup(int nGroupId, int nDoorId);
 
 signals:
     // The site was replaced.
@@ -41,8 +53,16 @@ signals:
 
 private:
     CSite();
+    void RebuildIndex();   // with m_mutex held
     mutable QMutex m_mutex;
     SiteData m_data;
+    // Positions in m_data's lists, so that lookups stay cheap on large sites.
+    QHash<int, int> m_hashDoorById;
+    QHash<QString, int> m_hashDoorByGuid;
+    QHash<QString, int> m_hashControllerByGuid;
+    QHash<QString, QList<int>> m_hashDoorsByController;
+    QHash<QString, int> m_hashReaderByGuid;
+    QHash<int, int> m_hashCameraById;
 };
 
 } // namespace sim

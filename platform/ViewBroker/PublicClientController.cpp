@@ -2,9 +2,14 @@
 
 #include <QWidget>
 
+#include <vantreldesk/ICamera.h>
+#include <vantreldesk/IDoor.h>
+
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <sim/Site.h>
+#include <sim/host/SimCamera.h>
+#include <sim/host/SimDoor.h>
 #include <sim/people/CardManager.h>
 #include <sim/people/OrgnizationManager.h>
 #include <sim/people/PersonelManager.h>
@@ -65,4 +70,47 @@ bool CPublicClientController::CheckAcsOperRight(int nPermissionType, int nValue,
          {"widget", pWidget ? pWidget->metaObject()->className() : QString()}, {"showWay", nShowWay}},
         bRight);
     return bRight;
+}
+
+vantreldesk::IDoor* CPublicClientController::GetIDoorByID(unsigned int nDoorID)
+{
+    vantreldesk::IDoor* pDoor = nullptr;
+    if (nDoorID <= 0x7FFFFFFFu && sim::CSite::Instance().FindDoor(static_cast<int>(nDoorID), nullptr)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        std::unique_ptr<vantreldesk::IDoor>& p = m_mapDoors[static_cast<int>(nDoorID)];
+        if (!p) p.reset(new sim::CSimDoor(static_cast<int>(nDoorID)));
+        pDoor = p.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetIDoorByID"),
+        {{"doorId", nDoorID}}, pDoor != nullptr);
+    return pDoor;
+}
+
+vantreldesk::IDoor* CPublicClientController::GetIDoorByGuid(const std::string& strDoorGUID)
+{
+    vantreldesk::IDoor* pDoor = nullptr;
+    sim::SiteDoor door;
+    if (sim::CSite::Instance().FindDoorByGuid(QString::fromStdString(strDoorGUID), &door)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        std::unique_ptr<vantreldesk::IDoor>& p = m_mapDoors[door.nId];
+        if (!p) p.reset(new sim::CSimDoor(door.nId));
+        pDoor = p.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetIDoorByGuid"),
+        {{"guid", QString::fromStdString(strDoorGUID)}}, pDoor != nullptr);
+    return pDoor;
+}
+
+vantreldesk::ICamera* CPublicClientController::GetICameraByID(unsigned int nCameraID)
+{
+    vantreldesk::ICamera* pCamera = nullptr;
+    if (nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), nullptr)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[static_cast<int>(nCameraID)];
+        if (!p) p.reset(new sim::CSimCamera(static_cast<int>(nCameraID)));
+        pCamera = p.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetICameraByID"),
+        {{"cameraId", nCameraID}}, pCamera != nullptr);
+    return pCamera;
 }

@@ -3,6 +3,9 @@
 // lookups of cameras, doors, devices and people, the operation log and the
 // error texts of the last failed library call.
 #include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include <QObject>
@@ -15,6 +18,8 @@
 class QWidget;
 
 namespace vantreldesk {
+class IDoor;
+class ICamera;
 class IPersonelManager;
 class IOrgnizationManagerEx;
 class ICardManager;
@@ -41,6 +46,12 @@ public:
     // ("CPublicClientController::CheckAcsOperRight") overrides the site's operator.
     bool CheckAcsOperRight(int nPermissionType, int nValue, QWidget* pWidget, int nShowWay);
 
+    // Lookups; null when the host knows nothing. The objects stay the
+    // host's: callers do not release them.
+    vantreldesk::IDoor* GetIDoorByID(unsigned int nDoorID);
+    vantreldesk::IDoor* GetIDoorByGuid(const std::string& strDoorGUID);
+    vantreldesk::ICamera* GetICameraByID(unsigned int nCameraID);
+
 signals:
     // Every access or alarm event; the object is a CClientAlarmEventPool that
     // lives until the signal returns.
@@ -51,6 +62,11 @@ signals:
                                    time_t tAlarmTime, unsigned int nReserved);
     // A door command raised by the host itself: door id, command type, open flag.
     void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
+
+private:
+    std::mutex m_mutexLookups;
+    std::map<int, std::unique_ptr<vantreldesk::IDoor>> m_mapDoors;
+    std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
 };
 
 extern template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;

@@ -1,0 +1,86 @@
+#pragma once
+// The objects one simulated manager hands out: one object per key, shared by
+// every holder and counted; the last release deletes it. Every hand-out and
+// hand-back goes into the acquire ledger under the pool's kind.
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include <QString>
+
+#include "AcquireLedger.h"
+
+namespace sim {
+
+template <typename T, typename Key>
+class CObjectPool
+{
+public:
+    CObjectPool(const QString& strKind, std::function<T*(const Key&)> fnCreate)
+        : m_strKind(strKind), m_fnCreate(std::move(fnCreate)) {}
+
+    ~CObjectPool()
+    {
+        for (auto& e : m_mapEntries) delete e.second.pObject;
+    }
+
+    CObjectPool(const CObjectPool&) = delete;
+    CObjectPool& operator=(const CObjectPool&) = delete;
+
+    // Null (and nothing counted) when the key names nothing.
+    T* Acquire(const Key& key)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapEntries.find(key);
+        if (it == m_mapEntries.end()) {
+            T* p = m_fnCreate(key);
+            if (!p) return nullptr;
+            it = m_mapEntries.emplace(key, Entry{p, 0}).first;
+        }
+        ++it->second.nRefs;
+        CAcquireLedger::Instance().Acquired(m_strKind);
+        return it->second.pObject;
+    }
+
+    // False for an object that this pool has not handed out.
+    bool Release(const T* p)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        for (auto it = m_mapEntries.begin(); it != m_mapEntries.end(); ++it) {
+            if (it->second.pObject == p) {
+                CAcquireLedger::Instance().Released(m_strKind);
+                if (--it->second.nRefs == 0) {
+                    delete it->second.pObject;
+                    m_mapEntries.erase(it);
+                }
+                return true;
+            }
+        }
+        CAcquireLedger::Instance().UnknownRelease(m_strKind);
+        return false;
+    }
+
+    // The live object of a key (not handed out again), or null.
+    T* Peek(const Key& key) const
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapEntries.find(key);
+        return it == m_mapEntries.end() ? nullptr : it->second.pObject;
+    }
+
+    int LiveCount() const
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        return static_cast<int>(m_mapEntries.size());
+    }
+
+private:
+    struct Entry { T* pObject; int nRefs; };
+    QString m_strKind;
+    std::function<T*(const Key&)> m_fnCreate;
+    mutable std::recursive_mutex m_mutex;
+    std::map<Key, Entry> m_mapEntries;
+};
+
+} // namespace sim

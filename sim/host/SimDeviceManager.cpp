@@ -1,0 +1,205 @@
+#include "SimDeviceManager.h"
+
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+
+#include "CallbackDelivery.h"
+#include "LocalText.h"
+#include "sim/Site.h"
+
+namespace sim {
+
+namespace {
+void Record(const QString& strCall, const QVariantMap& mapArgs = QVariantMap(), const QVariant& vResult = QVariant())
+{
+    StandIn::Journal::Instance().Record("Host", QStringLiteral("IAbstractMorvDeviceManager::") + strCall, mapArgs, vResult);
+}
+}
+
+CSimDeviceManager::CSimDeviceManager()
+    : m_observers(QStringLiteral("deviceManagerObserver"))
+    , m_devices(QStringLiteral("device"), [](const QString& k) { return CSimDevice::Create(k); })
+    , m_doors(QStringLiteral("deviceDoor"), [](const QString& k) {
+          SiteDoor d;
+          return CSite::Instance().FindDoorByGuid(k, &d) ? new CSimDoor(d.nId) : nullptr;
+      })
+    , m_readers(QStringLiteral("cardReader"), [](const QString& k) { return CSimCardReader::Create(k); })
+    , m_inputs(QStringLiteral("alarmInput"), [this](const std::string& k) -> CSimAlarmInput* {
+          std::lock_guard<std::mutex> lock(m_mutex);
+          auto it = m_mapInputs.find(k);
+          return it == m_mapInputs.end() ? nullptr : new CSimAlarmInput(it->second);
+      })
+    , m_inputsEx(QStringLiteral("alarmInputEx"), [this](const std::string& k) -> CSimAlarmInputEx* {
+          std::lock_guard<std::mutex> lock(m_mutex);
+          auto it = m_mapInputsEx.find(k);
+          return it == m_mapInputsEx.end() ? nullptr : new CSimAlarmInputEx(it->second);
+      })
+{
+}
+
+CSimDeviceManager::~CSimDeviceManager() = default;
+
+void CSimDeviceManager::AddManagerObserver(vantreldesk::IAbstractMorvDeviceManagerObserver* pObserver)
+{
+    Record(QStringLiteral("AddManagerObserver"));
+    m_observers.Add(pObserver);
+}
+
+void CSimDeviceManager::RemoveManagerObserver(vantreldesk::IAbstractMorvDeviceManagerObserver* pObserver)
+{
+    Record(QStringLiteral("RemoveManagerObserver"));
+    m_observers.Remove(pObserver);
+}
+
+void CSimDeviceManager::GetAccessControllers(std::vector<vantreldesk::IAbstractMorvDevice*>& vecDevices)
+{
+    int n = 0;
+    for (const SiteController& c : CSite::Instance().Controllers()) {
+        if (CSimDevice* p = m_devices.Acquire(c.strGuid)) {
+            vecDevices.push_back(p);
+            ++n;
+        }
+    }
+    Record(QStringLiteral("GetAccessControllers"), {}, n);
+}
+
+vantreldesk::IAbstractMorvDevice* CSimDeviceManager::AcquireDevice(const std::string& strDeviceGUID)
+{
+    static const QString kCall = QStringLiteral("IAbstractMorvDeviceManager::AcquireDevice");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    CSimDevice* p = nullptr;
+    // A scripted false: the host does not hand the device out.
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        p = m_devices.Acquire(FromUtf8(strDeviceGUID));
+    }
+    Record(QStringLiteral("AcquireDevice"), {{"guid", FromUtf8(strDeviceGUID)}}, p != nullptr);
+    return p;
+}
+
+void CSimDeviceManager::ReleaseDevice(vantreldesk::IAbstractMorvDevice* pDevice)
+{
+    const bool bKnown = pDevice && m_devices.Release(static_cast<CSimDevice*>(pDevice));
+    if (!pDevice) CAcquireLedger::Instance().UnknownRelease(QStringLiteral("device"));
+    Record(QStringLiteral("ReleaseDevice"), {}, bKnown);
+}
+
+vantreldesk::IDoor* CSimDeviceManager::AcquireDoor(const std::string& strDoorGUID)
+{
+    CSimDoor* p = m_doors.Acquire(FromUtf8(strDoorGUID));
+    Record(QStringLiteral("AcquireDoor"), {{"guid", FromUtf8(strDoorGUID)}}, p != nullptr);
+    return p;
+}
+
+void CSimDeviceManager::ReleaseDoor(vantreldesk::IDoor* pDoor)
+{
+    const bool bKnown = m_doors.Release(static_cast<CSimDoor*>(pDoor));
+    Record(QStringLiteral("ReleaseDoor"), {}, bKnown);
+}
+
+vantreldesk::ICardReader* CSimDeviceManager::AcquireCardReader(const std::string& strReaderGUID)
+{
+    CSimCardReader* p = m_readers.Acquire(FromUtf8(strReaderGUID));
+    Record(QStringLiteral("AcquireCardReader"), {{"guid", FromUtf8(strReaderGUID)}}, p != nullptr);
+    return p;
+}
+
+void CSimDeviceManager::ReleaseCardReader(vantreldesk::ICardReader* pReader)
+{
+    const bool bKnown = m_readers.Release(static_cast<CSimCardReader*>(pReader));
+    Record(QStringLiteral("ReleaseCardReader"), {}, bKnown);
+}
+
+vantreldesk::IAlarmInput* CSimDeviceManager::AcquireAlarmInput(const std::string& strInputGUID)
+{
+    CSimAlarmInput* p = m_inputs.Acquire(strInputGUID);
+    Record(QStringLiteral("AcquireAlarmInput"), {{"guid", FromUtf8(strInputGUID)}}, p != nullptr);
+    return p;
+}
+
+void CSimDeviceManager::ReleaseAlarmInput(vantreldesk::IAlarmInput* pInput)
+{
+    const bool bKnown = m_inputs.Release(static_cast<CSimAlarmInput*>(pInput));
+    Record(QStringLiteral("ReleaseAlarmInput"), {}, bKnown);
+}
+
+vantreldesk::IAlarmInputEx* CSimDeviceManager::AcquireAlarmInputEx(const std::string& strInputGUID)
+{
+    CSimAlarmInputEx* p = m_inputsEx.Acquire(strInputGUID);
+    Record(QStringLiteral("AcquireAlarmInputEx"), {{"guid", FromUtf8(strInputGUID)}}, p != nullptr);
+    return p;
+}
+
+void CSimDeviceManager::ReleaseAlarmInputEx(vantreldesk::IAlarmInputEx* pInput)
+{
+    const bool bKnown = m_inputsEx.Release(static_cast<CSimAlarmInputEx*>(pInput));
+    Record(QStringLiteral("ReleaseAlarmInputEx"), {}, bKnown);
+}
+
+bool CSimDeviceManager::GetDeviceStruct(DeviceStruct& struDevice, const std::string& strDeviceGUID)
+{
+    SiteController c;
+    const bool bFound = CSite::Instance().FindController(FromUtf8(strDeviceGUID), &c);
+    if (bFound) {
+        struDevice.struAbstract.strDeviceGUID = strDeviceGUID;
+        struDevice.struAbstract.strDeviceName = ToLocal(c.strName);
+        struDevice.struAbstract.nDeviceCategory = c.kind == ControllerKind::Elevator ? 2 : 1;
+        struDevice.struAbstract.nLoginID = c.nLoginId;
+        struDevice.struAbstract.strAddress = ToLocal(c.strAddress);
+        struDevice.struAbstract.bOnline = c.bOnline;
+        struDevice.struAbility = CSimDevice::AbilityOf(c.strGuid);
+    }
+    Record(QStringLiteral("GetDeviceStruct"), {{"guid", FromUtf8(strDeviceGUID)}}, bFound);
+    return bFound;
+}
+
+bool CSimDeviceManager::GetCardReaderStruct(CardReaderStruct& struReader, const std::string& strReaderGUID)
+{
+    SiteReader r;
+    const bool bFound = CSite::Instance().FindReader(FromUtf8(strReaderGUID), &r);
+    if (bFound) {
+        struReader.struChannel.strChannelGUID = strReaderGUID;
+        struReader.struChannel.strChannelName = ToLocal(r.strName);
+        struReader.struChannel.strDeviceGUID = r.strControllerGuid.toStdString();
+        struReader.nDoorID = r.nDoorId;
+        struReader.nMapID = r.nMapId;
+    }
+    Record(QStringLiteral("GetCardReaderStruct"), {{"guid", FromUtf8(strReaderGUID)}}, bFound);
+    return bFound;
+}
+
+void CSimDeviceManager::NotifyManager(int nKind, const std::string& strDeviceGUID)
+{
+    vantreldesk::IAbstractMorvDeviceManagerObserver::Param param;
+    param.nKind = nKind;
+    param.strDeviceGUID = strDeviceGUID;
+    const auto vecObservers = m_observers.Snapshot();
+    CCallbackDelivery::Deliver([&vecObservers, &param]() {
+        for (auto* p : vecObservers) p->DeviceManagerStateChanged(param);
+    });
+}
+
+bool CSimDeviceManager::NotifyDevice(const std::string& strDeviceGUID, int nKind, int nState)
+{
+    CSimDevice* p = m_devices.Peek(FromUtf8(strDeviceGUID));
+    if (!p) return false;
+    vantreldesk::IAbstractMorvDeviceObserver::Param param;
+    param.nKind = nKind;
+    param.strDeviceGUID = strDeviceGUID;
+    param.nState = nState;
+    p->Notify(param);
+    return true;
+}
+
+void CSimDeviceManager::SetAlarmInput(const SimAlarmInputInfo& info, bool bEx)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    (bEx ? m_mapInputsEx : m_mapInputs)[info.strGuid] = info;
+}
+
+int CSimDeviceManager::DeviceObserverCount(const std::string& strDeviceGUID) const
+{
+    CSimDevice* p = m_devices.Peek(FromUtf8(strDeviceGUID));
+    return p ? p->ObserverCount() : 0;
+}
+
+} // namespace sim
