@@ -16,6 +16,8 @@
 #include <Corvane/TimeUtil.h>
 #include <HostResources.h>
 #include <VantrelGUIToolkit/TextCodec.h>
+#include <ViewBroker/PublicClientController.h>
+#include <vantreldesk/ICamera.h>
 
 #include "common/CardSwingModel.h"
 
@@ -116,8 +118,12 @@ public:
         p8->setData(static_cast<qint64>(s.tEventTime), CCardSwingModel::EventTimeRole);
         p8->setData(QString::fromStdString(s.strDeviceGUID), CCardSwingModel::DeviceGUIDRole);
         p8->setData(QString::fromStdString(s.strCardReaderGUID), CCardSwingModel::CardReaderGUIDRole);
-        p8->setData(0, CCardSwingModel::CameraOnlineRole);
-        if (s.nLinkCameraId != -1) {
+        if (s.nLinkCameraId == -1) {
+            p8->setData(0, CCardSwingModel::CameraOnlineRole);
+        } else {
+            const vantreldesk::ICamera* pCamera = CObjectSingleton<CPublicClientController>::Instance()->GetICameraByID(
+                static_cast<unsigned int>(s.nLinkCameraId));
+            p8->setData(pCamera && pCamera->IsOnline() ? 1 : 0, CCardSwingModel::CameraOnlineRole);
             p8->setData(s.nLinkCameraId, CCardSwingModel::CameraIdRole);
         }
         p8->setData(0, CCardSwingModel::PictureAttachedRole);

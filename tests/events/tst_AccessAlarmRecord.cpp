@@ -12,6 +12,8 @@
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <sim/Site.h>
+#include <sim/host/AcquireLedger.h>
+#include <sim/host/SimDeviceManager.h>
 #include <sim/people/IDCardRegister.h>
 
 #include "common/PluginContext.h"
@@ -89,6 +91,9 @@ private slots:
     void localCodePage_data();
     void localCodePage();
     void siteIDCards();
+    void linkedCamera_data();
+    void linkedCamera();
+    void linkageByEventType();
 
 private:
     sim::SiteData m_site;
@@ -110,6 +115,7 @@ void tst_AccessAlarmRecord::init()
 
 void tst_AccessAlarmRecord::cleanup()
 {
+    StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(nullptr);
     VantrelGUIToolkit::SetLocalCodec(nullptr);
     StandIn::Script::Instance().Clear();
 }
@@ -393,6 +399,96 @@ void tst_AccessAlarmRecord::siteIDCards()
     QCOMPARE(id.nNation, 1);
     QCOMPARE(id.strStartDate, std::string("20180615"));
     QCOMPARE(id.nTermOfValidity, 1);   // no end date
+}
+
+void tst_AccessAlarmRecord::linkedCamera_data()
+{
+    QTest::addColumn<int>("objectType");
+    QTest::addColumn<QString>("guid");
+    QTest::addColumn<QString>("failingCall");   // a host call scripted to answer false
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<bool>("mapLink");
+    QTest::addColumn<QString>("acquired");      // the kind of object handed out, "" none
+
+    QTest::newRow("reader with camera and map") << 15 << "MB-RDR-01" << "" << 101 << true << "CardReader";
+    QTest::newRow("reader with camera, no map") << 15 << "MB-RDR-02" << "" << 102 << false << "CardReader";
+    QTest::newRow("reader without camera") << 15 << "MB-RDR-04" << "" << -1 << false << "CardReader";
+    QTest::newRow("reader says it has no linkage") << 15 << "MB-RDR-01" << "ICardReader::HasEventLinkage" << -1 << false << "CardReader";
+    QTest::newRow("reader linkage query fails") << 15 << "MB-RDR-01" << "ICardReader::GetEventLinkage" << -1 << false << "CardReader";
+    QTest::newRow("unknown reader") << 15 << "NO-SUCH-READER" << "" << -1 << false << "";
+    QTest::newRow("door") << 14 << "WH-DOOR-01" << "" << 104 << true << "Door";
+    QTest::newRow("door without camera") << 14 << "EL-DOOR-01" << "" << -1 << false << "Door";
+    QTest::newRow("device: never a map link") << 13 << "" << "" << 101 << false << "Device";
+    QTest::newRow("device says it has no linkage") << 13 << "" << "IAbstractMorvDevice::HasEventLinkage" << -1 << false << "Device";
+    QTest::newRow("alarm input") << 16 << "AI-16" << "" << 103 << true << "AlarmInput";
+    QTest::newRow("alarm input, second kind: first camera") << 17 << "AI-17" << "" << 104 << false << "AlarmInputEx";
+    QTest::newRow("alarm input, second kind, no camera") << 17 << "AI-17-EMPTY" << "" << -1 << false << "AlarmInputEx";
+    QTest::newRow("alarm input, second kind, no linkage") << 17 << "AI-17-NOLINK" << "" << -1 << false << "AlarmInputEx";
+    QTest::newRow("other object type") << 99 << "MB-RDR-01" << "" << -1 << false << "";
+}
+
+// The camera and map link of the event's object; every object handed out goes back.
+void tst_AccessAlarmRecord::linkedCamera()
+{
+    QFETCH(int, objectType);
+    QFETCH(QString, guid);
+    QFETCH(QString, failingCall);
+    QFETCH(int, camera);
+    QFETCH(bool, mapLink);
+    QFETCH(QString, acquired);
+
+    sim::CSimDeviceManager manager;
+    manager.SetAlarmInput({"AI-16", "Input 16", {103, 101}, true, true}, false);
+    manager.SetAlarmInput({"AI-17", "Input 17", {104, 101}, true, true}, true);
+    manager.SetAlarmInput({"AI-17-EMPTY", "Input 17", {}, true, true}, true);
+    manager.SetAlarmInput({"AI-17-NOLINK", "Input 17", {104}, true, false}, true);
+    StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&manager);
+    sim::CAcquireLedger::Instance().Reset();
+    if (!failingCall.isEmpty())
+        StandIn::Script::Instance().SetAnswer(failingCall, false);
+
+    CClientAlarmEventPool event;
+    MakeEvent(event, objectType, "10000001", false);
+    event.SetObjectGUID(guid.toStdString());
+    AccessAlarmStruct r;
+    FillAlarmRecord(r, &event);
+
+    QCOMPARE(r.nLinkCameraId, camera);
+    QCOMPARE(r.bMapLink, mapLink);
+    const StandIn::Journal& journal = StandIn::Journal::Instance();
+    const QString kManager = QStringLiteral("IAbstractMorvDeviceManager::");
+    // An unknown reader is asked for, but nothing comes back to release.
+    const QString tried = guid == "NO-SUCH-READER" ? QStringLiteral("CardReader") : acquired;
+    const QStringList kinds = {"Device", "Door", "CardReader", "AlarmInput", "AlarmInputEx"};
+    for (const QString& kind : kinds) {
+        QCOMPARE(journal.Count(kManager + "Acquire" + kind), kind == tried ? 1 : 0);
+        QCOMPARE(journal.Count(kManager + "Release" + kind), kind == acquired ? 1 : 0);
+    }
+    if (!acquired.isEmpty())
+        QCOMPARE(journal.Last(kManager + "Acquire" + acquired).mapArgs.value("guid").toString(),
+                 objectType == 13 ? QStringLiteral("7C1E0A52-0001-4B8F-9D11-0000000000A1") : guid);
+    // The linkage is asked for only after the object says it has one.
+    if (failingCall.endsWith("HasEventLinkage"))
+        QCOMPARE(journal.Count(QString(failingCall).replace("HasEventLinkage", "GetEventLinkage")), 0);
+    QCOMPARE(sim::CAcquireLedger::Instance().TotalOutstanding(), 0);
+    QCOMPARE(sim::CAcquireLedger::Instance().UnknownReleases(), 0);
+}
+
+// The linkage is asked for the host's event type of the event's alarm type.
+void tst_AccessAlarmRecord::linkageByEventType()
+{
+    sim::CSimDeviceManager manager;
+    StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&manager);
+    StandIn::Script::Instance().SetAnswer("CPublicClientController::AlarmTypeToEventType", 33);
+    CClientAlarmEventPool event;
+    MakeEvent(event, vantreldesk::IAlarm::ObjectCardReader, "10000001", false);
+    AccessAlarmStruct r;
+    FillAlarmRecord(r, &event);
+    const StandIn::Journal& journal = StandIn::Journal::Instance();
+    QCOMPARE(journal.Count("CPublicClientController::AlarmTypeToEventType"), 1);
+    QCOMPARE(journal.Last("CPublicClientController::AlarmTypeToEventType").mapArgs.value("alarmType").toInt(), 1205);
+    QCOMPARE(journal.Last("ICardReader::GetEventLinkage").mapArgs.value("eventType").toInt(), 33);
+    QCOMPARE(r.nLinkCameraId, 101);
 }
 
 QTEST_MAIN(tst_AccessAlarmRecord)

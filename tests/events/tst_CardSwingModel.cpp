@@ -99,6 +99,7 @@ private slots:
     void sentinelCardNumbers();
     void validityText_data();
     void validityText();
+    void linkedCamera_data();
     void linkedCamera();
     void mapLinkIcon();
     void updatePicture_data();
@@ -251,6 +252,7 @@ void tst_CardSwingModel::roles_data()
     QTest::newRow("device GUID") << 8 << int(CCardSwingModel::DeviceGUIDRole) << QVariant("7C1E0A52-0001-4B8F-9D11-0000000000A1");
     QTest::newRow("reader GUID") << 8 << int(CCardSwingModel::CardReaderGUIDRole) << QVariant("MB-RDR-01");
     QTest::newRow("camera id") << 8 << int(CCardSwingModel::CameraIdRole) << QVariant(101);
+    QTest::newRow("camera online") << 8 << int(CCardSwingModel::CameraOnlineRole) << QVariant(1);
     QTest::newRow("no picture yet") << 8 << int(CCardSwingModel::PictureAttachedRole) << QVariant(0);
     // Roles a fresh row does not carry.
     QTest::newRow("no picture address") << 8 << int(CCardSwingModel::PictureUrlRole) << QVariant();
@@ -344,20 +346,40 @@ void tst_CardSwingModel::validityText()
     QCOMPARE(Role(model, 0, 1, CCardSwingModel::IDValidityRole).toString(), text);
 }
 
+void tst_CardSwingModel::linkedCamera_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<bool>("scriptOffline");
+    QTest::addColumn<int>("online");
+    QTest::addColumn<bool>("hasCameraRole");
+    QTest::addColumn<int>("lookups");
+    QTest::newRow("no linked camera") << -1 << false << 0 << false << 0;
+    QTest::newRow("online camera") << 101 << false << 1 << true << 1;
+    QTest::newRow("offline camera") << 101 << true << 0 << true << 1;
+    QTest::newRow("camera the host does not know") << 999 << false << 0 << true << 1;
+}
+
 void tst_CardSwingModel::linkedCamera()
 {
+    QFETCH(int, camera);
+    QFETCH(bool, scriptOffline);
+    QFETCH(int, online);
+    QFETCH(bool, hasCameraRole);
+    QFETCH(int, lookups);
+    if (scriptOffline)
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("ICamera::IsOnline"), false);
     CCardSwingModel model;
     CardSwingStruct s = Swipe(1);
-    s.nLinkCameraId = -1;
+    s.nLinkCameraId = camera;
     model.AddCardRecord(s);
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraOnlineRole), QVariant(0));
-    QVERIFY(!HasRole(model, 0, 8, CCardSwingModel::CameraIdRole));
-
-    // A camera the host does not know: offline, but the id is kept.
-    s.nLinkCameraId = 999;
-    model.AddCardRecord(s);
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraOnlineRole), QVariant(0));
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraIdRole), QVariant(999));
+    QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraOnlineRole), QVariant(online));
+    QCOMPARE(HasRole(model, 0, 8, CCardSwingModel::CameraIdRole), hasCameraRole);
+    if (hasCameraRole)
+        QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraIdRole), QVariant(camera));
+    const StandIn::Journal& journal = StandIn::Journal::Instance();
+    QCOMPARE(journal.Count(QStringLiteral("CPublicClientController::GetICameraByID")), lookups);
+    if (lookups)
+        QCOMPARE(journal.Last(QStringLiteral("CPublicClientController::GetICameraByID")).mapArgs.value("cameraId").toInt(), camera);
 }
 
 void tst_CardSwingModel::mapLinkIcon()

@@ -2,7 +2,13 @@
 
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
+#include <vantreldesk/IAbstractMorvDevice.h>
+#include <vantreldesk/IAbstractMorvDeviceManager.h>
+#include <vantreldesk/IAlarmInput.h>
+#include <vantreldesk/IAlarmInputEx.h>
 #include <vantreldesk/ICardManager.h>
+#include <vantreldesk/ICardReader.h>
+#include <vantreldesk/IDoor.h>
 #include <vantreldesk/IOrgnizationManagerEx.h>
 #include <vantreldesk/IPersonelManager.h>
 
@@ -50,16 +56,73 @@ void FillIDCard(AccessAlarmStruct& struRecord, const vantreldesk::ACSIDCardStruc
     struRecord.strCardNo = struIDCard.strIdNumber;
 }
 
+// Camera and map link of an object's linkage for an event type, asked only
+// when the object says it has a linkage. Every kind has its own release,
+// always called for an object that was handed out.
+template <typename TObject>
+void ReadLinkage(AccessAlarmStruct& struRecord, TObject* pObject, vantreldesk::Event::EventType enumEvent,
+                 bool bMapLinkAllowed)
+{
+    if (!pObject || !pObject->HasEventLinkage()) {
+        return;
+    }
+    vantreldesk::EventLinkageStruct struLinkage;
+    if (pObject->GetEventLinkage(enumEvent, struLinkage)) {
+        struRecord.nLinkCameraId = struLinkage.nCameraID;
+        struRecord.bMapLink = bMapLinkAllowed && struLinkage.bMapLink;
+    }
+}
+
 // The camera that the event's object links to for the event's type.
 void FillLinkedCamera(AccessAlarmStruct& struRecord, ViewBroker::CClientAlarmEventPool* pEvent,
                       CPublicClientController* pController)
 {
-    if (!CPluginContext::Instance()->GetDeviceManager()) {
+    vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager();
+    if (!pDeviceMgr) {
         return;
     }
-    (void)struRecord;
-    (void)pEvent;
-    (void)pController;
+    const vantreldesk::Event::EventType enumEvent = pController->AlarmTypeToEventType(pEvent->GetAlarmType());
+    switch (pEvent->GetObjectType()) {
+    case vantreldesk::IAlarm::ObjectDevice:
+        if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(struRecord.strDeviceGUID)) {
+            // A device event never carries a map link.
+            ReadLinkage(struRecord, pDevice, enumEvent, false);
+            pDeviceMgr->ReleaseDevice(pDevice);
+        }
+        break;
+    case vantreldesk::IAlarm::ObjectDoor:
+        if (vantreldesk::IDoor* pDoor = pDeviceMgr->AcquireDoor(struRecord.strDoorGUID)) {
+            ReadLinkage(struRecord, pDoor, enumEvent, true);
+            pDeviceMgr->ReleaseDoor(pDoor);
+        }
+        break;
+    case vantreldesk::IAlarm::ObjectCardReader:
+        if (vantreldesk::ICardReader* pReader = pDeviceMgr->AcquireCardReader(struRecord.strCardReaderGUID)) {
+            ReadLinkage(struRecord, pReader, enumEvent, true);
+            pDeviceMgr->ReleaseCardReader(pReader);
+        }
+        break;
+    case vantreldesk::IAlarm::ObjectAlarmInput:
+        if (vantreldesk::IAlarmInput* pInput = pDeviceMgr->AcquireAlarmInput(struRecord.strAlarmInputGUID)) {
+            ReadLinkage(struRecord, pInput, enumEvent, true);
+            pDeviceMgr->ReleaseAlarmInput(pInput);
+        }
+        break;
+    case vantreldesk::IAlarm::ObjectAlarmInputEx:
+        if (vantreldesk::IAlarmInputEx* pInput = pDeviceMgr->AcquireAlarmInputEx(struRecord.strAlarmInputGUID)) {
+            vantreldesk::EventLinkageExStruct struLinkage;
+            // The first of the linked cameras; this kind has no map link.
+            if (pInput->HasEventLinkage() && pInput->GetEventLinkage(enumEvent, struLinkage)
+                && !struLinkage.vecCameraIDs.empty()) {
+                struRecord.nLinkCameraId = struLinkage.vecCameraIDs.front();
+                struRecord.bMapLink = false;
+            }
+            pDeviceMgr->ReleaseAlarmInputEx(pInput);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace

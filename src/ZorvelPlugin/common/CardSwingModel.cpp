@@ -5,6 +5,8 @@
 #include <Corvane/TimeUtil.h>
 #include <VantrelGUIToolkit/ItemDataRole.h>
 #include <VantrelGUIToolkit/TextCodec.h>
+#include <ViewBroker/PublicClientController.h>
+#include <vantreldesk/ICamera.h>
 
 using VantrelGUIToolkit::CTreeViewItem;
 
@@ -63,9 +65,14 @@ QString CCardSwingModel::IDDateText(const std::string& strDate)
     return str;
 }
 
-bool CCardSwingModel::IsCameraOnline(int /*nCameraId*/)
+bool CCardSwingModel::IsCameraOnline(int nCameraId)
 {
-    return false;
+    if (nCameraId < 0) {
+        return false;
+    }
+    const vantreldesk::ICamera* pCamera =
+        CObjectSingleton<CPublicClientController>::Instance()->GetICameraByID(static_cast<unsigned int>(nCameraId));
+    return pCamera && pCamera->IsOnline();
 }
 
 void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
