@@ -293,6 +293,10 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "gender", strWhere, &p.strGender, false);
         r.String(o, "nation", strWhere, &p.strNation, false);
         r.String(o, "birth", strWhere, &p.strBirth, false);
+        r.String(o, "cardIdentifier", strWhere, &p.strCardIdentifier, false);
+        r.String(o, "idCardAuthority", strWhere, &p.strIdCardAuthority, false);
+        r.String(o, "idCardValidFrom", strWhere, &p.strIdCardValidFrom, false);
+        r.String(o, "idCardValidTo", strWhere, &p.strIdCardValidTo, false);
         if (!r.strError.isEmpty()) break;
         if (setCards.contains(p.strCardNo)) { r.Fail(strWhere, QStringLiteral("card %1 is used twice").arg(p.strCardNo)); break; }
         if (setPersonIds.contains(p.nId)) { r.Fail(strWhere, QStringLiteral("person id %1 is used twice").arg(p.nId)); break; }

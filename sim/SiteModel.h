@@ -72,6 +72,10 @@ struct SitePerson
     QString strGender;
     QString strNation;
     QString strBirth;          // yyyy-MM-dd
+    QString strCardIdentifier; // the card's identifier text in the host's card register
+    QString strIdCardAuthority;
+    QString strIdCardValidFrom; // yyyyMMdd
+    QString strIdCardValidTo;   // yyyyMMdd; empty: valid without end
 };
 
 // One entry of the site's timeline: a card swipe at a reader.

@@ -26,6 +26,8 @@ IMAGES = {
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/DisconnectedPicture.png": (120, 150, (52, 72, 104), "OFFLINE"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png": (120, 150, (176, 48, 40), "FAILED"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (60, 140, 60), "C"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png": (16, 16, (40, 150, 80), "M"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png": (16, 16, (150, 150, 150), "M"),
 }
 
 FONT = {

@@ -17,6 +17,14 @@ enum CItemDataRole
     ItemMapLinkToolTipRole = 466,
     ItemLiveVideoToolTipRole = 467,
     ItemPictureToolTipRole = 468,
+
+    // Short names of the same roles.
+    MapLinkIconRole = ItemMapLinkIconRole,
+    LiveVideoIconRole = ItemLiveVideoIconRole,
+    PictureIconRole = ItemPictureIconRole,
+    MapLinkToolTipRole = ItemMapLinkToolTipRole,
+    LiveVideoToolTipRole = ItemLiveVideoToolTipRole,
+    PictureToolTipRole = ItemPictureToolTipRole,
 };
 
 // The tool-tip role that belongs to an icon role.

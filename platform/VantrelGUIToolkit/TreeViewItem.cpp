@@ -1,73 +1,106 @@
 #include "TreeViewItem.h"
 
+#include <algorithm>
+
 #include "TreeViewModel.h"
 
 namespace VantrelGUIToolkit {
 
-CTreeViewItem::CTreeViewItem(int iColumnCount)
-    : m_vecCells(qMax(0, iColumnCount))
-    , m_pParent(nullptr)
-    , m_pModel(nullptr)
-{
-}
+CTreeViewItem::CTreeViewItem(int nColumnCount) : m_nColumnCount(std::max(0, nColumnCount)) {}
 
 CTreeViewItem::~CTreeViewItem()
 {
-    qDeleteAll(m_lstChildren);
+    for (CTreeViewItem* pChild : m_deqChildren) {
+        delete pChild;
+    }
 }
 
-int CTreeViewItem::NormalisedRole(int iRole)
+void CTreeViewItem::SetData(int nColumn, int nRole, const QVariant& value)
 {
-    return iRole == Qt::EditRole ? Qt::DisplayRole : iRole;
-}
-
-void CTreeViewItem::SetData(int iColumn, int iRole, const QVariant& value)
-{
-    if (iColumn < 0) {
+    if (nColumn < 0) {
         return;
     }
-    if (iColumn >= m_vecCells.size()) {
-        m_vecCells.resize(iColumn + 1);
+    const int nStored = StoredRole(nRole);
+    bool bSet = false;
+    for (CellValue& cell : m_vecValues) {
+        if (cell.nColumn == nColumn && cell.nRole == nStored) {
+            if (cell.value == value && cell.value.userType() == value.userType()) {
+                return;
+            }
+            cell.value = value;
+            bSet = true;
+            break;
+        }
     }
-    m_vecCells[iColumn].insert(NormalisedRole(iRole), value);
+    if (!bSet) {
+        m_vecValues.push_back(CellValue{nColumn, nStored, value});
+    }
+    if (nColumn >= m_nColumnCount) {
+        m_nColumnCount = nColumn + 1;
+    }
     if (m_pModel) {
-        m_pModel->ItemDataChanged(this, iColumn, iRole);
+        m_pModel->ItemDataChanged(this, nColumn, nStored);
     }
 }
 
-QVariant CTreeViewItem::data(int iColumn, int iRole) const
+QVariant CTreeViewItem::data(int nColumn, int nRole) const
 {
-    if (iColumn < 0 || iColumn >= m_vecCells.size()) {
-        return QVariant();
+    const int nStored = StoredRole(nRole);
+    for (const CellValue& cell : m_vecValues) {
+        if (cell.nColumn == nColumn && cell.nRole == nStored) {
+            return cell.value;
+        }
     }
-    return m_vecCells.at(iColumn).value(NormalisedRole(iRole));
+    return QVariant();
 }
 
-bool CTreeViewItem::HasData(int iColumn, int iRole) const
+bool CTreeViewItem::HasData(int nColumn, int nRole) const
 {
-    return iColumn >= 0 && iColumn < m_vecCells.size() && m_vecCells.at(iColumn).contains(NormalisedRole(iRole));
+    const int nStored = StoredRole(nRole);
+    return std::any_of(m_vecValues.begin(), m_vecValues.end(), [&](const CellValue& cell) {
+        return cell.nColumn == nColumn && cell.nRole == nStored;
+    });
 }
 
-int CTreeViewItem::ColumnCount() const
+CTreeViewItem* CTreeViewItem::Child(int nRow) const
 {
-    return m_vecCells.size();
-}
-
-CTreeViewItem* CTreeViewItem::Child(int iRow) const
-{
-    return iRow >= 0 && iRow < m_lstChildren.size() ? m_lstChildren.at(iRow) : nullptr;
+    if (nRow < 0 || nRow >= ChildCount()) {
+        return nullptr;
+    }
+    return m_deqChildren[static_cast<std::size_t>(nRow)];
 }
 
 int CTreeViewItem::Row() const
 {
-    return m_pParent ? m_pParent->m_lstChildren.indexOf(const_cast<CTreeViewItem*>(this)) : -1;
+    if (!m_pParent) {
+        return -1;
+    }
+    const auto& siblings = m_pParent->m_deqChildren;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
 }
 
-void CTreeViewItem::SetModel(CTreeViewModel* pModel)
+void CTreeViewItem::AttachTo(CTreeViewModel* pModel, CTreeViewItem* pParent)
 {
+    m_pParent = pParent;
     m_pModel = pModel;
-    for (CTreeViewItem* pChild : qAsConst(m_lstChildren)) {
-        pChild->SetModel(pModel);
+    for (CTreeViewItem* pChild : m_deqChildren) {
+        pChild->AttachTo(pModel, this);
+    }
+}
+
+void CTreeViewItem::ShiftColumns(int nFrom, int nCount)
+{
+    for (CellValue& cell : m_vecValues) {
+        if (cell.nColumn >= nFrom) {
+            cell.nColumn += nCount;
+        }
+    }
+    if (m_nColumnCount > nFrom) {
+        m_nColumnCount += nCount;
+    }
+    for (CTreeViewItem* pChild : m_deqChildren) {
+        pChild->ShiftColumns(nFrom, nCount);
     }
 }
 

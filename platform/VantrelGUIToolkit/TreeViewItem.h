@@ -1,51 +1,66 @@
 #pragma once
-#include <QHash>
-#include <QList>
+// One row of a CTreeViewModel: a row of cells, each with values per role,
+// and the rows hanging under it. The model owns the items it holds.
+#include <deque>
+#include <vector>
+
 #include <QVariant>
-#include <QVector>
 
 namespace VantrelGUIToolkit {
 
 class CTreeViewModel;
 
-// One row of a CTreeViewModel: a cell per column, each with a value per role,
-// and the rows below it. Qt::EditRole and Qt::DisplayRole are one value.
-// A row that is in a model belongs to it; changes made through SetData are
-// reported by that model.
 class CTreeViewItem
 {
 public:
-    explicit CTreeViewItem(int iColumnCount = 0);
+    explicit CTreeViewItem(int nColumnCount = 0);
     virtual ~CTreeViewItem();
 
     CTreeViewItem(const CTreeViewItem&) = delete;
     CTreeViewItem& operator=(const CTreeViewItem&) = delete;
 
-    // Sets one value; a column past the last one adds cells. A negative
-    // column is ignored.
-    void SetData(int iColumn, int iRole, const QVariant& value);
-    // The value, invalid when the cell or the role has none.
-    QVariant data(int iColumn, int iRole) const;
-    // Whether the cell carries a value under the role.
-    bool HasData(int iColumn, int iRole) const;
-    int ColumnCount() const;
+    // Sets the value of a role in a column (Qt::EditRole is the display
+    // role). When the item is in a model, the model reports the change.
+    void SetData(int nColumn, int nRole, const QVariant& value);
+    // The value of a role in a column; invalid when none is set.
+    QVariant data(int nColumn, int nRole = Qt::DisplayRole) const;
+    bool HasData(int nColumn, int nRole) const;
+
+    // The columns the item has cells for: the count it was made with, grown
+    // by every SetData to a column beyond it.
+    int ColumnCount() const { return m_nColumnCount; }
+
+    // Room for this many values, so that filling a row allocates once.
+    void ReserveData(int nValues) { m_vecValues.reserve(static_cast<std::size_t>(nValues)); }
 
     CTreeViewItem* Parent() const { return m_pParent; }
-    CTreeViewItem* Child(int iRow) const;
-    int ChildCount() const { return m_lstChildren.size(); }
-    // The row under the parent, -1 without one.
-    int Row() const;
     CTreeViewModel* Model() const { return m_pModel; }
+    int ChildCount() const { return static_cast<int>(m_deqChildren.size()); }
+    // Null for a row out of range.
+    CTreeViewItem* Child(int nRow) const;
+    // The item's row under its parent; -1 when it has no parent.
+    int Row() const;
 
 private:
     friend class CTreeViewModel;
-    static int NormalisedRole(int iRole);
-    void SetModel(CTreeViewModel* pModel);
 
-    QVector<QHash<int, QVariant>> m_vecCells;
-    CTreeViewItem* m_pParent;
-    QList<CTreeViewItem*> m_lstChildren;
-    CTreeViewModel* m_pModel;
+    struct CellValue
+    {
+        int nColumn;
+        int nRole;
+        QVariant value;
+    };
+
+    static int StoredRole(int nRole) { return nRole == Qt::EditRole ? Qt::DisplayRole : nRole; }
+    void AttachTo(CTreeViewModel* pModel, CTreeViewItem* pParent);
+    void ShiftColumns(int nFrom, int nCount);
+
+    std::vector<CellValue> m_vecValues;
+    int m_nColumnCount = 0;
+    CTreeViewItem* m_pParent = nullptr;
+    CTreeViewModel* m_pModel = nullptr;
+    // Rows enter at either end in constant time.
+    std::deque<CTreeViewItem*> m_deqChildren;
 };
 
 } // namespace VantrelGUIToolkit

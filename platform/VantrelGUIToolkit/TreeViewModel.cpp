@@ -1,12 +1,13 @@
 #include "TreeViewModel.h"
 
+#include <algorithm>
+
 namespace VantrelGUIToolkit {
 
 CTreeViewModel::CTreeViewModel(QObject* parent)
-    : QAbstractItemModel(parent)
-    , m_pRoot(new CTreeViewItem)
-    , m_iColumnCount(0)
+    : QAbstractItemModel(parent), m_pRoot(new CTreeViewItem())
 {
+    m_pRoot->m_pModel = this;
 }
 
 CTreeViewModel::~CTreeViewModel()
@@ -14,39 +15,63 @@ CTreeViewModel::~CTreeViewModel()
     delete m_pRoot;
 }
 
-CTreeViewItem* CTreeViewModel::ItemOrRoot(const QModelIndex& index) const
+CTreeViewItem* CTreeViewModel::ParentItem(const QModelIndex& parent) const
 {
-    if (!index.isValid() || index.model() != this) {
+    if (!parent.isValid()) {
         return m_pRoot;
     }
-    return static_cast<CTreeViewItem*>(index.internalPointer());
+    if (parent.model() != this) {
+        return nullptr;
+    }
+    return GetItem(parent);
 }
 
 CTreeViewItem* CTreeViewModel::GetItem(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != this) {
+    if (!index.isValid()) {
+        return m_pRoot;
+    }
+    if (index.model() != this) {
         return nullptr;
     }
-    return static_cast<CTreeViewItem*>(index.internalPointer());
+    // An index carries the item its row hangs under.
+    const CTreeViewItem* pParent = static_cast<const CTreeViewItem*>(index.internalPointer());
+    return pParent ? pParent->Child(index.row()) : nullptr;
+}
+
+QModelIndex CTreeViewModel::IndexOfItem(const CTreeViewItem* pItem, int column) const
+{
+    if (!pItem || pItem->m_pModel != this || pItem == m_pRoot || column < 0 || column >= m_nColumnCount) {
+        return QModelIndex();
+    }
+    const int nRow = pItem->Row();
+    if (nRow < 0) {
+        return QModelIndex();
+    }
+    return createIndex(nRow, column, pItem->m_pParent);
 }
 
 QModelIndex CTreeViewModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (column < 0 || column >= m_iColumnCount || (parent.isValid() && parent.column() != 0)) {
+    CTreeViewItem* pParent = ParentItem(parent);
+    if (!pParent || row < 0 || column < 0 || column >= m_nColumnCount || row >= pParent->ChildCount()
+        || (parent.isValid() && parent.column() != 0)) {
         return QModelIndex();
     }
-    CTreeViewItem* pChild = ItemOrRoot(parent)->Child(row);
-    return pChild ? createIndex(row, column, pChild) : QModelIndex();
+    return createIndex(row, column, pParent);
 }
 
 QModelIndex CTreeViewModel::parent(const QModelIndex& child) const
 {
-    CTreeViewItem* pItem = GetItem(child);
-    if (!pItem || !pItem->Parent() || pItem->Parent() == m_pRoot) {
+    if (!child.isValid() || child.model() != this) {
         return QModelIndex();
     }
-    CTreeViewItem* pParent = pItem->Parent();
-    return createIndex(pParent->Row(), 0, pParent);
+    CTreeViewItem* pParent = static_cast<CTreeViewItem*>(child.internalPointer());
+    if (!pParent || pParent == m_pRoot) {
+        return QModelIndex();
+    }
+    const int nRow = pParent->Row();
+    return nRow < 0 ? QModelIndex() : createIndex(nRow, 0, pParent->m_pParent);
 }
 
 int CTreeViewModel::rowCount(const QModelIndex& parent) const
@@ -54,23 +79,27 @@ int CTreeViewModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid() && parent.column() != 0) {
         return 0;
     }
-    return ItemOrRoot(parent)->ChildCount();
+    const CTreeViewItem* pParent = ParentItem(parent);
+    return pParent ? pParent->ChildCount() : 0;
 }
 
-int CTreeViewModel::columnCount(const QModelIndex&) const
+int CTreeViewModel::columnCount(const QModelIndex& /*parent*/) const
 {
-    return m_iColumnCount;
+    return m_nColumnCount;
 }
 
 QVariant CTreeViewModel::data(const QModelIndex& index, int role) const
 {
-    CTreeViewItem* pItem = GetItem(index);
+    if (!index.isValid()) {
+        return QVariant();
+    }
+    const CTreeViewItem* pItem = GetItem(index);
     return pItem ? pItem->data(index.column(), role) : QVariant();
 }
 
 bool CTreeViewModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    CTreeViewItem* pItem = GetItem(index);
+    CTreeViewItem* pItem = index.isValid() ? GetItem(index) : nullptr;
     if (!pItem) {
         return false;
     }
@@ -88,11 +117,11 @@ Qt::ItemFlags CTreeViewModel::flags(const QModelIndex& index) const
 
 QVariant CTreeViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && section >= 0 && section < m_vecHorizontalHeader.size()) {
-        const int iRole = role == Qt::EditRole ? Qt::DisplayRole : role;
-        const QHash<int, QVariant>& hashValues = m_vecHorizontalHeader.at(section);
-        if (hashValues.contains(iRole)) {
-            return hashValues.value(iRole);
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_vecHeaders.size()) {
+        const QMap<int, QVariant>& roles = m_vecHeaders.at(section);
+        const auto it = roles.constFind(role == Qt::EditRole ? int(Qt::DisplayRole) : role);
+        if (it != roles.constEnd()) {
+            return it.value();
         }
     }
     return QAbstractItemModel::headerData(section, orientation, role);
@@ -100,67 +129,26 @@ QVariant CTreeViewModel::headerData(int section, Qt::Orientation orientation, in
 
 bool CTreeViewModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_iColumnCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_nColumnCount) {
         return false;
     }
-    m_vecHorizontalHeader[section].insert(role == Qt::EditRole ? Qt::DisplayRole : role, value);
+    m_vecHeaders[section].insert(role == Qt::EditRole ? int(Qt::DisplayRole) : role, value);
     emit headerDataChanged(orientation, section, section);
     return true;
 }
 
 bool CTreeViewModel::insertColumns(int column, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || column < 0 || column > m_iColumnCount || count <= 0) {
+    if (parent.isValid() || column < 0 || column > m_nColumnCount || count <= 0) {
         return false;
     }
     beginInsertColumns(QModelIndex(), column, column + count - 1);
-    m_iColumnCount += count;
-    m_vecHorizontalHeader.insert(column, count, QHash<int, QVariant>());
+    m_nColumnCount += count;
+    m_vecHeaders.insert(column, count, QMap<int, QVariant>());
+    if (column < m_nColumnCount - count) {
+        m_pRoot->ShiftColumns(column, count);
+    }
     endInsertColumns();
-    return true;
-}
-
-bool CTreeViewModel::removeColumns(int column, int count, const QModelIndex& parent)
-{
-    if (parent.isValid() || column < 0 || count <= 0 || column + count > m_iColumnCount) {
-        return false;
-    }
-    beginRemoveColumns(QModelIndex(), column, column + count - 1);
-    m_iColumnCount -= count;
-    m_vecHorizontalHeader.remove(column, count);
-    endRemoveColumns();
-    return true;
-}
-
-bool CTreeViewModel::insertRow(int row, CTreeViewItem* pItem, const QModelIndex& parent)
-{
-    return insertRows(row, QList<CTreeViewItem*>() << pItem, parent);
-}
-
-bool CTreeViewModel::insertRows(int row, const QList<CTreeViewItem*>& lstItems, const QModelIndex& parent)
-{
-    if (lstItems.isEmpty() || (parent.isValid() && parent.column() != 0)) {
-        return false;
-    }
-    CTreeViewItem* pParent = ItemOrRoot(parent);
-    if (row < 0 || row > pParent->ChildCount()) {
-        return false;
-    }
-    for (int i = 0; i < lstItems.size(); ++i) {
-        CTreeViewItem* pItem = lstItems.at(i);
-        if (!pItem || pItem->m_pModel || pItem->m_pParent || pItem == m_pRoot
-            || lstItems.indexOf(pItem, i + 1) != -1) {
-            return false;
-        }
-    }
-    beginInsertRows(parent, row, row + lstItems.size() - 1);
-    for (int i = 0; i < lstItems.size(); ++i) {
-        CTreeViewItem* pItem = lstItems.at(i);
-        pItem->m_pParent = pParent;
-        pItem->SetModel(this);
-        pParent->m_lstChildren.insert(row + i, pItem);
-    }
-    endInsertRows();
     return true;
 }
 
@@ -171,7 +159,7 @@ bool CTreeViewModel::insertRows(int row, int count, const QModelIndex& parent)
     }
     QList<CTreeViewItem*> lstItems;
     for (int i = 0; i < count; ++i) {
-        lstItems << new CTreeViewItem(m_iColumnCount);
+        lstItems.append(new CTreeViewItem(m_nColumnCount));
     }
     if (!insertRows(row, lstItems, parent)) {
         qDeleteAll(lstItems);
@@ -180,37 +168,69 @@ bool CTreeViewModel::insertRows(int row, int count, const QModelIndex& parent)
     return true;
 }
 
-bool CTreeViewModel::removeRows(int row, int count, const QModelIndex& parent)
+bool CTreeViewModel::insertRow(int row, CTreeViewItem* pItem, const QModelIndex& parent)
 {
-    if (parent.isValid() && parent.column() != 0) {
+    return insertRows(row, QList<CTreeViewItem*>() << pItem, parent);
+}
+
+bool CTreeViewModel::insertRows(int row, const QList<CTreeViewItem*>& lstItems, const QModelIndex& parent)
+{
+    CTreeViewItem* pParent = ParentItem(parent);
+    if (!pParent || lstItems.isEmpty() || row < 0 || row > pParent->ChildCount()) {
         return false;
     }
-    CTreeViewItem* pParent = ItemOrRoot(parent);
-    if (row < 0 || count <= 0 || row + count > pParent->ChildCount()) {
-        return false;
+    for (const CTreeViewItem* pItem : lstItems) {
+        if (!pItem || pItem->m_pModel || pItem->m_pParent || pItem == m_pRoot
+            || std::count(lstItems.begin(), lstItems.end(), pItem) != 1) {
+            return false;
+        }
     }
-    beginRemoveRows(parent, row, row + count - 1);
-    QList<CTreeViewItem*> lstRemoved = pParent->m_lstChildren.mid(row, count);
-    pParent->m_lstChildren.erase(pParent->m_lstChildren.begin() + row,
-                                 pParent->m_lstChildren.begin() + row + count);
-    endRemoveRows();
-    qDeleteAll(lstRemoved);
+    auto& children = pParent->m_deqChildren;
+    beginInsertRows(parent, row, row + lstItems.size() - 1);
+    if (row == 0 && lstItems.size() == 1) {
+        children.push_front(lstItems.first());
+    } else {
+        children.insert(children.begin() + row, lstItems.begin(), lstItems.end());
+    }
+    for (CTreeViewItem* pItem : lstItems) {
+        pItem->AttachTo(this, pParent);
+    }
+    endInsertRows();
     return true;
 }
 
-QModelIndex CTreeViewModel::IndexOfItem(const CTreeViewItem* pItem, int iColumn) const
+bool CTreeViewModel::removeRows(int row, int count, const QModelIndex& parent)
 {
-    if (!pItem || pItem->m_pModel != this || pItem == m_pRoot || iColumn < 0 || iColumn >= m_iColumnCount) {
-        return QModelIndex();
+    CTreeViewItem* pParent = ParentItem(parent);
+    if (!pParent || count <= 0 || row < 0 || row + count > pParent->ChildCount()) {
+        return false;
     }
-    return createIndex(pItem->Row(), iColumn, const_cast<CTreeViewItem*>(pItem));
+    auto& children = pParent->m_deqChildren;
+    beginRemoveRows(parent, row, row + count - 1);
+    std::vector<CTreeViewItem*> vecTaken(children.begin() + row, children.begin() + row + count);
+    if (row + count == static_cast<int>(children.size()) && count == 1) {
+        children.pop_back();
+    } else {
+        children.erase(children.begin() + row, children.begin() + row + count);
+    }
+    endRemoveRows();
+    for (CTreeViewItem* pItem : vecTaken) {
+        delete pItem;
+    }
+    return true;
 }
 
-void CTreeViewModel::ItemDataChanged(CTreeViewItem* pItem, int iColumn, int iRole)
+void CTreeViewModel::ItemDataChanged(CTreeViewItem* pItem, int nColumn, int nRole)
 {
-    const QModelIndex miIndex = IndexOfItem(pItem, iColumn);
-    if (miIndex.isValid()) {
-        emit dataChanged(miIndex, miIndex, QVector<int>() << iRole);
+    if (pItem == m_pRoot) {
+        return;
+    }
+    if (nColumn >= m_nColumnCount) {
+        return;   // a cell no view shows
+    }
+    const QModelIndex idx = IndexOfItem(pItem, nColumn);
+    if (idx.isValid()) {
+        emit dataChanged(idx, idx, QVector<int>() << nRole);
     }
 }
 

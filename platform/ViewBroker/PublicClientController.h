@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <VantrelGUIToolkit/Singletons.h>
+#include <vantreldesk/Alarm.h>
 #include <vantreldesk/StrGUID.h>
 
 class QWidget;
@@ -19,6 +20,9 @@ class QWidget;
 namespace vantreldesk {
 class IDoor;
 class ICamera;
+class IPersonelManager;
+class IOrgnizationManagerEx;
+class ICardManager;
 }
 
 class CPublicClientController : public QObject
@@ -27,6 +31,16 @@ class CPublicClientController : public QObject
 public:
     CPublicClientController();
     ~CPublicClientController() override;
+
+    // The host's person, organisation and card registers; null when the host
+    // has none. A scripted false answer of the call's name hands out null.
+    vantreldesk::IPersonelManager* GetPersonelManager();
+    vantreldesk::IOrgnizationManagerEx* GetOrgnizationExManager();
+    vantreldesk::ICardManager* GetCardManager();
+    // The event type under which the host keeps the linkage of an alarm type.
+    // Scriptable ("CPublicClientController::AlarmTypeToEventType", an int);
+    // by default the event type carries the alarm type's number.
+    vantreldesk::Event::EventType AlarmTypeToEventType(vantreldesk::Alarm::AlarmType enumAlarmType);
 
     // Rights: true when the operator holds the right. A scripted answer
     // ("CPublicClientController::CheckAcsOperRight") overrides the site's operator.

@@ -43,12 +43,16 @@ public:
         return it->second.pObject;
     }
 
-    // False for an object that this pool has not handed out.
-    bool Release(const T* p)
+    // False for an object that this pool has not handed out. Takes the
+    // pointer as the caller holds it (an interface of T): a pointer that was
+    // released already must not be cast to T, since that reads the freed
+    // object; the live entries are cast instead.
+    template <typename I>
+    bool Release(const I* p)
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         for (auto it = m_mapEntries.begin(); it != m_mapEntries.end(); ++it) {
-            if (it->second.pObject == p) {
+            if (static_cast<const I*>(it->second.pObject) == p) {
                 CAcquireLedger::Instance().Released(m_strKind);
                 if (--it->second.nRefs == 0) {
                     delete it->second.pObject;

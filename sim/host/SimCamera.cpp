@@ -1,5 +1,8 @@
 #include "SimCamera.h"
 
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+
 #include "LocalText.h"
 #include "sim/Site.h"
 
@@ -34,6 +37,16 @@ vantreldesk::CameraStruct CSimCamera::GetCameraStruct() const
         stru.strCameraName = ToLocal(c.strName);
     }
     return stru;
+}
+
+bool CSimCamera::IsOnline() const
+{
+    static const QString kCall = QStringLiteral("ICamera::IsOnline");
+    SiteCamera c;
+    bool bOnline = CSite::Instance().FindCamera(m_nCameraId, &c) && c.bOnline;
+    bOnline = StandIn::Script::Instance().AnswerOr<bool>(kCall, bOnline);
+    StandIn::Journal::Instance().Record("Host", kCall, {{"cameraId", m_nCameraId}}, bOnline);
+    return bOnline;
 }
 
 } // namespace sim

@@ -15,6 +15,9 @@ public:
     std::string GetCameraGUID() const override;
     vantreldesk::CameraStruct GetCameraStruct() const override;
 
+    // The site's online flag; journalled as "ICamera::IsOnline" and scriptable.
+    bool IsOnline() const override;
+
 private:
     int m_nCameraId;
 };

@@ -62,7 +62,7 @@ void tst_TableView::modelRows()
     QCOMPARE(model.index(3, 0).data().toString(), QString("c"));
     QCOMPARE(model.index(2, 0).data(Qt::EditRole).toString(), QString("b"));
     QCOMPARE(model.GetItem(model.index(2, 1)), model.GetItem(model.index(2, 0)));
-    QVERIFY(!model.GetItem(QModelIndex()));
+    QCOMPARE(model.GetItem(QModelIndex()), model.GetRootItem());
     QVERIFY(!model.index(0, 2).isValid());
     QVERIFY(!model.index(4, 0).isValid());
 

@@ -1,0 +1,58 @@
+#include "PersonelManager.h"
+
+#include <QVariant>
+
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+#include <VantrelGUIToolkit/TextCodec.h>
+
+#include "OrgnizationManager.h"
+#include "sim/Site.h"
+
+namespace sim {
+
+namespace {
+
+std::string LocalText(const QString& str)
+{
+    return VantrelGUIToolkit::ConvertFromUnicode(str).toStdString();
+}
+
+int GenderCode(const QString& strGender)
+{
+    if (strGender.compare(QLatin1String("Male"), Qt::CaseInsensitive) == 0) return 1;
+    if (strGender.compare(QLatin1String("Female"), Qt::CaseInsensitive) == 0) return 2;
+    return 0;
+}
+
+} // namespace
+
+CPersonelManager& CPersonelManager::Instance()
+{
+    static CPersonelManager s_manager;
+    return s_manager;
+}
+
+bool CPersonelManager::GetPersonelInfoByCardNo(const std::string& strCardNo, vantreldesk::PersonelInfoStruct& struPersonel)
+{
+    static const QString kCall = QStringLiteral("IPersonelManager::GetPersonelInfoByCardNo");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    SitePerson person;
+    bool bFound = CSite::Instance().FindPersonByCard(QString::fromStdString(strCardNo), &person);
+    bFound = StandIn::Script::Instance().AnswerOr<bool>(kCall, bFound) && person.nId >= 0;
+    if (bFound) {
+        struPersonel.strPersonGUID = QStringLiteral("PERSON-%1").arg(person.nId).toStdString();
+        struPersonel.strName = LocalText(person.strName);
+        struPersonel.strOrgGUID = person.strOrganization.isEmpty()
+            ? std::string() : COrgnizationManager::OrgGUIDOf(person.strOrganization);
+        struPersonel.strPersonNo = LocalText(person.strEmployeeNo);
+        struPersonel.nGender = GenderCode(person.strGender);
+        struPersonel.nPersonId = person.nId;
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"cardNo", QString::fromStdString(strCardNo)},
+         {"name", bFound ? person.strName : QString()}}, bFound);
+    return bFound;
+}
+
+} // namespace sim

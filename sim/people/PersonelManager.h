@@ -1,0 +1,20 @@
+#pragma once
+// The host's person register, answered from the people of the simulated site.
+#include <vantreldesk/IPersonelManager.h>
+
+namespace sim {
+
+class CPersonelManager : public vantreldesk::IPersonelManager
+{
+public:
+    static CPersonelManager& Instance();
+
+    // Journalled as "IPersonelManager::GetPersonelInfoByCardNo"; a scripted
+    // false answer makes the holder unknown.
+    bool GetPersonelInfoByCardNo(const std::string& strCardNo, vantreldesk::PersonelInfoStruct& struPersonel) override;
+
+private:
+    CPersonelManager() = default;
+};
+
+} // namespace sim
