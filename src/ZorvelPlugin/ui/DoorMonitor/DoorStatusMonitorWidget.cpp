@@ -202,6 +202,13 @@ void CDoorStatusMonitorWidget::OnUpdateControllerDeviceMgrState(ViewBroker::CMor
         if (!pDevice) {
             return;
         }
+        // A device the page already observes is kept once, so its removal ends the observation.
+        for (vantreldesk::IAbstractMorvDevice* pKept : m_vecAccessControllers) {
+            if (pKept->GetDeviceGUID() == struParam.GetDeviceGUID()) {
+                pDeviceMgr->ReleaseDevice(pDevice);
+                return;
+            }
+        }
         pDevice->AddObserver(this);
         m_vecAccessControllers.push_back(pDevice);
     } else if (struParam.GetKind() == 2) {
@@ -225,6 +232,9 @@ void CDoorStatusMonitorWidget::OnHandleBtnClicked()
     if (!m_bCollapsed) {
         m_bCollapsed = true;
         pSplitter->setChildrenCollapsible(true);
+        // The splitter saves its own sizes, which follow the panes only once
+        // they were set: set them to what is shown, so unfolding restores that.
+        pSplitter->setSizes(pSplitter->sizes());
         m_baSplitterState = pSplitter->saveState();
         if (m_pHandleButton) m_pHandleButton->setStyleSheet(QLatin1String(kSepShow));
         const QList<int> lstSizes = pSplitter->sizes();
