@@ -43,12 +43,15 @@ public:
         return it->second.pObject;
     }
 
-    // False for an object that this pool has not handed out.
-    bool Release(const T* p)
+    // False for an object that this pool has not handed out. The pointer is
+    // only compared (as the interface the caller holds), never followed, so
+    // a stale one is counted safely.
+    template <typename I>
+    bool Release(const I* p)
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         for (auto it = m_mapEntries.begin(); it != m_mapEntries.end(); ++it) {
-            if (it->second.pObject == p) {
+            if (static_cast<const I*>(it->second.pObject) == p) {
                 CAcquireLedger::Instance().Released(m_strKind);
                 if (--it->second.nRefs == 0) {
                     delete it->second.pObject;

@@ -78,7 +78,7 @@ vantreldesk::IAbstractMorvDevice* CSimDeviceManager::AcquireDevice(const std::st
 
 void CSimDeviceManager::ReleaseDevice(vantreldesk::IAbstractMorvDevice* pDevice)
 {
-    const bool bKnown = pDevice && m_devices.Release(static_cast<CSimDevice*>(pDevice));
+    const bool bKnown = pDevice && m_devices.Release(pDevice);
     if (!pDevice) CAcquireLedger::Instance().UnknownRelease(QStringLiteral("device"));
     Record(QStringLiteral("ReleaseDevice"), {}, bKnown);
 }
@@ -92,7 +92,7 @@ vantreldesk::IDoor* CSimDeviceManager::AcquireDoor(const std::string& strDoorGUI
 
 void CSimDeviceManager::ReleaseDoor(vantreldesk::IDoor* pDoor)
 {
-    const bool bKnown = m_doors.Release(static_cast<CSimDoor*>(pDoor));
+    const bool bKnown = m_doors.Release(pDoor);
     Record(QStringLiteral("ReleaseDoor"), {}, bKnown);
 }
 
@@ -105,7 +105,7 @@ vantreldesk::ICardReader* CSimDeviceManager::AcquireCardReader(const std::string
 
 void CSimDeviceManager::ReleaseCardReader(vantreldesk::ICardReader* pReader)
 {
-    const bool bKnown = m_readers.Release(static_cast<CSimCardReader*>(pReader));
+    const bool bKnown = m_readers.Release(pReader);
     Record(QStringLiteral("ReleaseCardReader"), {}, bKnown);
 }
 
@@ -118,7 +118,7 @@ vantreldesk::IAlarmInput* CSimDeviceManager::AcquireAlarmInput(const std::string
 
 void CSimDeviceManager::ReleaseAlarmInput(vantreldesk::IAlarmInput* pInput)
 {
-    const bool bKnown = m_inputs.Release(static_cast<CSimAlarmInput*>(pInput));
+    const bool bKnown = m_inputs.Release(pInput);
     Record(QStringLiteral("ReleaseAlarmInput"), {}, bKnown);
 }
 
@@ -131,7 +131,7 @@ vantreldesk::IAlarmInputEx* CSimDeviceManager::AcquireAlarmInputEx(const std::st
 
 void CSimDeviceManager::ReleaseAlarmInputEx(vantreldesk::IAlarmInputEx* pInput)
 {
-    const bool bKnown = m_inputsEx.Release(static_cast<CSimAlarmInputEx*>(pInput));
+    const bool bKnown = m_inputsEx.Release(pInput);
     Record(QStringLiteral("ReleaseAlarmInputEx"), {}, bKnown);
 }
 

@@ -91,7 +91,7 @@ vantreldesk::IGroup* CSimGroupManager::AcquireGroup(int nGroupID)
 
 void CSimGroupManager::ReleaseGroup(vantreldesk::IGroup* pGroup)
 {
-    const bool bKnown = m_groups.Release(static_cast<CSimGroup*>(pGroup));
+    const bool bKnown = m_groups.Release(pGroup);
     Record(QStringLiteral("ReleaseGroup"), {}, bKnown);
 }
 
@@ -126,7 +126,7 @@ vantreldesk::IDoor* CSimGroupManager::AcquireDoor(unsigned int nDoorID)
 
 void CSimGroupManager::ReleaseDoor(vantreldesk::IDoor* pDoor)
 {
-    const bool bKnown = m_doors.Release(static_cast<CSimDoor*>(pDoor));
+    const bool bKnown = m_doors.Release(pDoor);
     Record(QStringLiteral("ReleaseDoor"), {}, bKnown);
 }
 
