@@ -16,7 +16,7 @@ const char* const CDemoHost::kExpectedIID = "ZorvelPlugin";
 namespace {
 void HostCall(const QString& strCall, const QVariant& vResult = QVariant())
 {
-    StandIn::Journal::Instance().Record("Host", strCall, QVariantMap(), vResult);
+    StandIn::Journal::Instance().Record("DemoHost", strCall, QVariantMap(), vResult);
 }
 }
 

@@ -25,9 +25,24 @@ IMAGES = {
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png": (120, 150, (128, 128, 136), "PHOTO"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/DisconnectedPicture.png": (120, 150, (52, 72, 104), "OFFLINE"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png": (120, 150, (176, 48, 40), "FAILED"),
-    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (60, 140, 60), "C"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png": (16, 16, (40, 150, 80), "M"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png": (16, 16, (150, 150, 150), "M"),
+    # Door page: command buttons, tile state pictures, group tree, splitter.
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_open_sml.png": (16, 16, (60, 160, 80), "O"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_closed_sml.png": (16, 16, (110, 110, 120), "C"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/normally_open_sml.png": (16, 16, (40, 130, 200), "N"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/normally_closed_sml.png": (16, 16, (180, 70, 60), "X"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (200, 150, 40), "S"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/VisitorsCall.png": (16, 16, (130, 90, 170), "V"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/ResidentCall.png": (16, 16, (90, 130, 170), "R"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_closed.png": (64, 64, (110, 110, 120), "SHUT"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_open.png": (64, 64, (60, 160, 80), "OPEN"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/normally_open.png": (64, 64, (40, 130, 200), "N-O"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/normally_closed.png": (64, 64, (180, 70, 60), "N-C"),
+    "VantrelDesk/Tree/Images/Public/Control/Tree/TreeBgExA.png": (40, 40, (226, 230, 236), ""),
+    "VantrelDesk/Tree/Images/Public/Control/Tree/Group.png": (16, 16, (70, 120, 170), "G"),
+    "VantrelDesk/Split/Images/Public/Control/Split/SepHideH.png": (68, 8, (150, 160, 175), ""),
+    "VantrelDesk/Split/Images/Public/Control/Split/SepShowH.png": (68, 8, (110, 130, 160), ""),
 }
 
 FONT = {

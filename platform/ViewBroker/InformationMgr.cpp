@@ -1,5 +1,7 @@
 #include "InformationMgr.h"
 
+#include <QWidget>
+
 #include <StandIn/Journal.h>
 
 template class VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>;
@@ -19,9 +21,18 @@ void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& strText)
     Show(QStringLiteral("CInformationMgr::ShowInfoAtRightBottomANDAddEvent"), strText);
 }
 
-void CInformationMgr::Show(const QString& strCall, const QString& strText)
+void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& strText, QWidget* pParent)
 {
-    StandIn::Journal::Instance().Record("ViewBroker", strCall, {{"text", strText}});
+    Show(QStringLiteral("CInformationMgr::ShowInfoAtRightBottomANDAddEvent"), strText, pParent);
+}
+
+void CInformationMgr::Show(const QString& strCall, const QString& strText, QWidget* pParent)
+{
+    QVariantMap mapArgs{{"text", strText}};
+    if (pParent) {
+        mapArgs.insert("parent", QString::fromLatin1(pParent->metaObject()->className()));
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", strCall, mapArgs);
     m_lstNotices.append(strText);
     while (m_lstNotices.size() > 200) {
         m_lstNotices.removeFirst();

@@ -8,6 +8,8 @@
 
 #include <VantrelGUIToolkit/Singletons.h>
 
+class QWidget;
+
 namespace ViewBroker {
 
 class CInformationMgr : public QObject
@@ -19,6 +21,8 @@ public:
 
     void ShowInformationAtScreenRightBottom(const QString& strText);
     void ShowInfoAtRightBottomANDAddEvent(const QString& strText);
+    // The same with the page that raised the notice.
+    void ShowInfoAtRightBottomANDAddEvent(const QString& strText, QWidget* pParent);
 
     // The notices shown so far, oldest first (at most the newest 200).
     QStringList GetShownNotices() const { return m_lstNotices; }
@@ -27,7 +31,7 @@ signals:
     void SignalNoticeShown(const QString& strText);
 
 private:
-    void Show(const QString& strCall, const QString& strText);
+    void Show(const QString& strCall, const QString& strText, QWidget* pParent = nullptr);
     QStringList m_lstNotices;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <VantrelGUIToolkit/TextCodec.h>
+
 #include <vantreldesk/ICamera.h>
 #include <vantreldesk/IDoor.h>
 
@@ -113,4 +115,20 @@ vantreldesk::ICamera* CPublicClientController::GetICameraByID(unsigned int nCame
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetICameraByID"),
         {{"cameraId", nCameraID}}, pCamera != nullptr);
     return pCamera;
+}
+
+void CPublicClientController::WriteAccessControllerOperateLog(vantreldesk::OperationLogStruct::LogType enumLogType,
+                                                              const std::string& strDeviceName, const std::string& strDoorName,
+                                                              int nElementType, const std::string& strText,
+                                                              unsigned int nCameraID, std::string strPicturePath)
+{
+    using VantrelGUIToolkit::ConvertToUnicode;
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteAccessControllerOperateLog"),
+        {{"logType", static_cast<int>(enumLogType)},
+         {"deviceName", ConvertToUnicode(strDeviceName.c_str())},
+         {"doorName", ConvertToUnicode(strDoorName.c_str())},
+         {"elementType", nElementType},
+         {"text", ConvertToUnicode(strText.c_str())},
+         {"cameraId", nCameraID},
+         {"picturePath", ConvertToUnicode(strPicturePath.c_str())}});
 }

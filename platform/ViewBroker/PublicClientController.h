@@ -13,6 +13,7 @@
 
 #include <VantrelGUIToolkit/Singletons.h>
 #include <vantreldesk/Alarm.h>
+#include <vantreldesk/OperationLogStruct.h>
 #include <vantreldesk/StrGUID.h>
 
 class QWidget;
@@ -51,6 +52,13 @@ public:
     vantreldesk::IDoor* GetIDoorByID(unsigned int nDoorID);
     vantreldesk::IDoor* GetIDoorByGuid(const std::string& strDoorGUID);
     vantreldesk::ICamera* GetICameraByID(unsigned int nCameraID);
+
+    // The host's operation log: an access-controller operation. Texts are in
+    // the local code page. Journalled with every argument.
+    void WriteAccessControllerOperateLog(vantreldesk::OperationLogStruct::LogType enumLogType,
+                                         const std::string& strDeviceName, const std::string& strDoorName,
+                                         int nElementType, const std::string& strText,
+                                         unsigned int nCameraID, std::string strPicturePath);
 
 signals:
     // Every access or alarm event; the object is a CClientAlarmEventPool that

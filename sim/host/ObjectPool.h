@@ -43,10 +43,9 @@ public:
         return it->second.pObject;
     }
 
-    // False for an object that this pool has not handed out. Takes the
-    // pointer as the caller holds it (an interface of T): a pointer that was
-    // released already must not be cast to T, since that reads the freed
-    // object; the live entries are cast instead.
+    // False for an object that this pool has not handed out. The pointer is
+    // only compared (as the interface the caller holds), never followed, so
+    // a stale one is counted safely.
     template <typename I>
     bool Release(const I* p)
     {

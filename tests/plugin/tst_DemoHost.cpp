@@ -113,7 +113,7 @@ private slots:
             QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), line.constData());
             const QJsonObject obj = doc.object();
             lstAll.append(obj);
-            if (obj.value("library").toString() == QLatin1String("Host")) {
+            if (obj.value("library").toString() == QLatin1String("DemoHost")) {
                 lstHostCalls.append(obj.value("call").toString());
             }
         }
@@ -129,7 +129,12 @@ private slots:
             const QString strCall = lstAll.at(i).value("call").toString();
             if (strCall == QLatin1String("GetWidget")) nWidget = i;
             if (strCall == QLatin1String("CheckRight")) nCheck = i;
-            if (strCall == QLatin1String("CPublicClientController::CheckAcsOperRight") && nRight < 0) nRight = i;
+            // The frame's own question (the door page also asks when it is built).
+            if (strCall == QLatin1String("CPublicClientController::CheckAcsOperRight") && nRight < 0
+                && lstAll.at(i).value("args").toObject().value("widget").toString()
+                       == QLatin1String("StatusMonitorPlugin::CStatusMonitorFrame")) {
+                nRight = i;
+            }
         }
         QVERIFY(nWidget >= 0 && nWidget < nRight && nRight < nCheck);
         const QJsonObject args = lstAll.at(nRight).value("args").toObject();

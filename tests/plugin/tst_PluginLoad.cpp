@@ -359,7 +359,14 @@ private slots:
         QVERIFY(controlPanel != navigate && navigate != menu && controlPanel != menu);
 
         // Both rights operations asked the host.
-        QCOMPARE(StandIn::Journal::Instance().Count("CPublicClientController::CheckAcsOperRight"), 2);
+        // (The door page asks once more for itself when it is built.)
+        int nFrameAsks = 0;
+        for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries("CPublicClientController::CheckAcsOperRight")) {
+            if (e.mapArgs.value("widget").toString() == QLatin1String("StatusMonitorPlugin::CStatusMonitorFrame")) {
+                ++nFrameAsks;
+            }
+        }
+        QCOMPARE(nFrameAsks, 2);
         m_pPlugin->ReleaseAppUI();
     }
 };

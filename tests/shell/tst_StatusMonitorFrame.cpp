@@ -157,7 +157,10 @@ private slots:
         CStatusMonitorFrame frame(nullptr);
         CDoorStatusMonitorWidget* pPage = frame.GetDoorPage();
         QVERIFY(pPage);
-        QVERIFY(pPage->GetOperRight()); // as if held until the host first asks
+        // The page asks the host itself when it is built (the site's operator holds the right).
+        QCOMPARE(StandIn::Journal::Instance().Count(kRightCall), 1);
+        QVERIFY(pPage->GetOperRight());
+        StandIn::Journal::Instance().Clear();
 
         const QList<bool> answers{false, true, false, false, true};
         for (int i = 0; i < answers.size(); ++i) {

@@ -1,22 +1,125 @@
 #pragma once
+// The "Door Status" page: the door groups with "All" first, the tiles of the
+// selected group with their states, the door command buttons and, below a
+// splitter, the real-time card log.
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QModelIndex>
 #include <QWidget>
+
+#include <ViewBroker/MorvDeviceEvent.h>
+#include <ViewBroker/MorvDeviceManagerEvent.h>
+#include <vantreldesk/GroupStruct.h>
+#include <vantreldesk/IAbstractMorvDeviceManagerObserver.h>
+#include <vantreldesk/IAbstractMorvDeviceObserver.h>
+
+class QSplitterHandle;
+
+namespace Ui {
+class uiStatusMonitor;
+}
+
+namespace VantrelGUIToolkit {
+class CToolPushButton;
+}
+
+namespace vantreldesk {
+class IAbstractMorvDevice;
+class IDoor;
+}
 
 namespace StatusMonitorPlugin {
 
-// The "Door Status" page.
-class CDoorStatusMonitorWidget : public QWidget
+class CDoorStatusWidget;
+class CDoorGroupModel;
+class CDoorWidget;
+class CRealCardLogMonitorWidget;
+
+class CDoorStatusMonitorWidget : public QWidget,
+                                 public vantreldesk::IAbstractMorvDeviceObserver,
+                                 public vantreldesk::IAbstractMorvDeviceManagerObserver
 {
     Q_OBJECT
 public:
     explicit CDoorStatusMonitorWidget(QWidget* parent = nullptr);
     ~CDoorStatusMonitorWidget() override;
 
-    // Whether the operator holds the access-control operation right.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+    // Host callbacks, possibly on a host thread: they only copy and emit.
+    void DeviceStateChanged(const vantreldesk::IAbstractMorvDeviceObserver::Param& param) override;
+    void DeviceManagerStateChanged(const vantreldesk::IAbstractMorvDeviceManagerObserver::Param& param) override;
+
+    void ShowDoorTiles(bool bShow);
+    void UpdateControlButtons();
     void SetOperRight(bool bRight);
     bool GetOperRight() const { return m_bOperRight; }
+    void ControlSelectedDoors(int nCommand);
+    static int GetOperateLogType(int nCommand, int nControllerKind);
+    int GetScrollAreaDoorStatusHeight() const;
+
+    CDoorStatusWidget* GetDoorStatusWidget() const { return m_pDoorStatusWidget; }
+    CDoorGroupModel* GetDoorGroupModel() const { return m_pDoorGroupModel; }
+    CRealCardLogMonitorWidget* GetCardLog() const;
+    std::string GetCurrentDeviceGUID() const { return m_strCurDeviceGUID; }
+    int GetAccessControllerCount() const { return static_cast<int>(m_vecAccessControllers.size()); }
+    bool IsCollapsed() const { return m_bCollapsed; }
+
+signals:
+    void SignalDeviceMgrStateChanged(ViewBroker::CMorvDeviceManagerEvent struParam);
+    void SignalDeviceStateChanged(ViewBroker::CMorvDeviceEvent struParam);
+    void SignalSelectTheFirstDoorGroup();
+    void SignalFilterRecordByGUIDS();
+    void SignalReCaptureResult(QString strPicPath);
+
+public slots:
+    void OnHandleBtnClicked();
+    void OnDeviceIndexChanged(QModelIndex miCurIndex);
+    void OnUpdateControllerDeviceMgrState(ViewBroker::CMorvDeviceManagerEvent struParam);
+    void OnUpdateControllerDeviceState(ViewBroker::CMorvDeviceEvent struParam);
+    void OnSelectTheFirstDoorGroup();
+    void OnTreeViewDoorGroupCurrentChanged(QModelIndex idxCurrent, QModelIndex idxPrevious);
+    void OnTreeViewDoorGroupClicked(QModelIndex miIndex);
+    void OnBtnOpenDoorClicked();
+    void OnBtnCloseDoorClicked();
+    void OnBtnNormalOpenClicked();
+    void OnBtnNormalCloseClicked();
+    void OnBtnCaptureClicked();
+    void OnBtnVisitorLadderClicked();
+    void OnBtnHolderLadderClicked();
+    void OnGroupInserted();
+    void OnDoorControl(unsigned int nEntity, int nType, bool bOpen);
+    void OnGroupMgrState(int idGroup, bool bAdded);
+    void OnGroupNameChanged(unsigned int nGroupID);
+    void OnReCaptureClicked();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
-    bool m_bOperRight = true;
+    // The five command buttons enabled, the two call buttons shown, or not.
+    void SetControlButtonsEnabled(bool bEnabled);
+    void SetControlButtonsMinimumWidth(int nWidth);
+    void SetControlButtonsMaximumWidth(int nWidth);
+    // One door's command: sent through the device-access library and logged.
+    void SendDoorCommand(vantreldesk::IDoor* pDoor, int nCommand);
+    void ReadDoorStates(const std::vector<std::string>& vecDeviceGUIDs);
+    QList<VantrelGUIToolkit::CToolPushButton*> ControlButtons() const;
+
+    Ui::uiStatusMonitor* m_pUi;
+    bool m_bOperRight;
+    CDoorStatusWidget* m_pDoorStatusWidget;
+    CDoorGroupModel* m_pDoorGroupModel;
+    GroupStruct m_struSelectedGroup;
+    std::string m_strCurDeviceGUID;
+    std::vector<vantreldesk::IAbstractMorvDevice*> m_vecAccessControllers;
+    QSplitterHandle* m_pSplitterHandle = nullptr;
+    VantrelGUIToolkit::CToolPushButton* m_pHandleButton = nullptr;
+    bool m_bCollapsed = false;
+    QByteArray m_baSplitterState;
+    Qt::CursorShape m_enumHandleCursor = Qt::SplitVCursor;
 };
 
 } // namespace StatusMonitorPlugin

@@ -1,0 +1,88 @@
+#include "Gatrix.h"
+
+#include <cstring>
+
+#include <QRegularExpression>
+
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+#include <sim/Site.h>
+
+#include "SimController.h"
+
+namespace {
+
+QString TargetGuid(const struGatrixDevTarget& struTarget)
+{
+    // The field need not be terminated.
+    const size_t nLen = strnlen(struTarget.szDevID, sizeof(struTarget.szDevID));
+    return QString::fromUtf8(struTarget.szDevID, static_cast<int>(nLen));
+}
+
+} // namespace
+
+int Gatrix_DoControl(const struGatrixDevTarget& struTarget, int nDoorNo, struGatrixControlInfo struControl)
+{
+    static const QString kCall = QStringLiteral("Gatrix_DoControl");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const QString strGuid = TargetGuid(struTarget);
+    int nResult = GATRIX_OK;
+    QVariant vScripted;
+    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
+        nResult = vScripted.toInt();
+    }
+    if (nResult == GATRIX_OK && !GatrixSim::CSimController::ApplyCommand(strGuid, nDoorNo, struControl.nCommand, &nResult)) {
+        // nResult carries the controller's refusal
+    }
+    StandIn::Journal::Instance().Record("Gatrix", kCall,
+        {{"device", strGuid}, {"doorNo", nDoorNo}, {"value", struControl.nValue}, {"command", struControl.nCommand}},
+        nResult);
+    return nResult;
+}
+
+int Gatrix_GetDevConfig(const struGatrixDevTarget& struTarget, const char* szRequest,
+                        char* szReply, unsigned int nReplySize, unsigned int* pReplyLen)
+{
+    static const QString kCall = QStringLiteral("Gatrix_GetDevConfig");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const QString strGuid = TargetGuid(struTarget);
+    const QString strRequest = szRequest ? QString::fromUtf8(szRequest) : QString();
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("configCmd=\"(\\d+)\"")).match(strRequest);
+    const int nCmd = match.hasMatch() ? match.captured(1).toInt() : -1;
+
+    int nResult = GATRIX_OK;
+    QByteArray reply;
+    QVariant vScripted;
+    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
+        nResult = vScripted.toInt();
+    }
+    if (nResult == GATRIX_OK) {
+        QVariant vReply;
+        sim::SiteController controller;
+        if (!szReply || nReplySize == 0 || !szRequest) {
+            nResult = GATRIX_ERR_PARAMETER;
+        } else if (StandIn::Script::Instance().TakeAnswer(QStringLiteral("Gatrix_GetDevConfig.reply"), &vReply)) {
+            reply = vReply.toByteArray();   // a prepared answer, as long as the test made it
+        } else if (!sim::CSite::Instance().FindController(strGuid, &controller) || !controller.bOnline) {
+            nResult = GATRIX_ERR_NO_DEVICE;
+        } else if (nCmd == 4100) {
+            reply = GatrixSim::CSimController::DoorStatusReply(strGuid);
+        } else {
+            nResult = GATRIX_ERR_NOT_SUPPORTED;
+        }
+    }
+    unsigned int nWritten = 0;
+    if (nResult == GATRIX_OK) {
+        nWritten = static_cast<unsigned int>(qMin<qint64>(reply.size(), nReplySize));
+        std::memcpy(szReply, reply.constData(), nWritten);
+        if (nWritten < nReplySize) {
+            szReply[nWritten] = '\0';
+        }
+    }
+    if (pReplyLen) {
+        *pReplyLen = nWritten;
+    }
+    StandIn::Journal::Instance().Record("Gatrix", kCall,
+        {{"device", strGuid}, {"configCmd", nCmd}, {"request", strRequest}, {"replyBytes", nWritten}}, nResult);
+    return nResult;
+}

@@ -1,0 +1,206 @@
+#include "DoorWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+#include <VantrelGUIToolkit/TextCodec.h>
+#include <ViewBroker/ClientAlarmEventPool.h>
+#include <ViewBroker/PublicClientController.h>
+#include <vantreldesk/IAbstractGroupManager.h>
+#include <vantreldesk/IDoor.h>
+
+#include "DoorStatusWidget.h"
+#include "TinyXml/TinyXml.h"
+#include "common/PluginContext.h"
+#include "ui_DoorWidget.h"
+
+namespace StatusMonitorPlugin {
+
+const char* const CDoorWidget::kIconFolder = ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/";
+
+namespace {
+const char* const kDoorClosed = "door_closed.png";
+const char* const kDoorOpen = "door_open.png";
+const char* const kNormallyOpen = "normally_open.png";
+const char* const kNormallyClosed = "normally_closed.png";
+
+bool IsOneOf(int n, std::initializer_list<int> lst)
+{
+    for (int v : lst) {
+        if (v == n) return true;
+    }
+    return false;
+}
+}
+
+CDoorWidget::CDoorWidget(QWidget* parent) : QWidget(parent), m_pUi(new Ui::CDoorWidget)
+{
+    m_pUi->setupUi(this);
+    connect(CObjectSingleton<CPublicClientController>::Instance(), &CPublicClientController::SignalClientAlarmEvent,
+            this, &CDoorWidget::OnSlotClientAlarmEvent);
+}
+
+CDoorWidget::~CDoorWidget()
+{
+    ReleaseHeldDoor();
+    delete m_pUi;
+}
+
+void CDoorWidget::ReleaseHeldDoor()
+{
+    if (m_pDoor) {
+        if (vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager()) {
+            pGroupMgr->ReleaseDoor(m_pDoor);
+        }
+        m_pDoor = nullptr;
+    }
+}
+
+void CDoorWidget::SetDoor(vantreldesk::IDoor* pDoor)
+{
+    if (!pDoor) {
+        return;
+    }
+    m_pUi->m_pLabelDoor->setText(VantrelGUIToolkit::ConvertToUnicode(pDoor->GetDoorName().c_str()));
+    m_pUi->m_pLabelDoor->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (pDoor != m_pDoor) {
+        ReleaseHeldDoor();
+        m_pDoor = pDoor;
+    } else if (vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager()) {
+        // The tile keeps one acquisition of its door.
+        pGroupMgr->ReleaseDoor(pDoor);
+    }
+}
+
+void CDoorWidget::ClearDoor()
+{
+    ReleaseHeldDoor();
+    m_pUi->m_pLabelDoor->clear();
+    m_pUi->m_pLabelDoorStatus->clear();
+    m_strIconName.clear();
+}
+
+void CDoorWidget::SetSelected(bool bSelected)
+{
+    m_bSelected = bSelected;
+    update();
+}
+
+void CDoorWidget::ParseDoorStatus(const QString& strStatus, int& nMode, int& nLock)
+{
+    nMode = 4;
+    nLock = 0;
+    if (strStatus.isEmpty()) {
+        return;
+    }
+    const QStringList lstHalves = strStatus.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    if (lstHalves.size() != 2) {
+        return;
+    }
+    const QStringList lstLock = lstHalves.at(0).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    const QStringList lstState = lstHalves.at(1).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (lstLock.size() != lstState.size() || !m_pDoor) {
+        return;
+    }
+    const int nNo = m_pDoor->GetDoorNo();
+    if (nNo <= 0 || nNo > lstLock.size()) {
+        return;
+    }
+    bool bOk = false;
+    const unsigned int nLockValue = lstLock.at(nNo - 1).toUInt(&bOk, 10);
+    if (!bOk) {
+        return;
+    }
+    nLock = static_cast<int>(nLockValue);
+    const unsigned int nModeValue = lstState.at(nNo - 1).toUInt(&bOk, 10);
+    if (bOk) {
+        nMode = static_cast<int>(nModeValue);
+    }
+}
+
+void CDoorWidget::SetDoorIcon(int nMode, int nLock)
+{
+    switch (nMode) {
+    case 1: ShowPicture(kDoorClosed); break;
+    case 2: ShowPicture(kNormallyOpen); break;
+    case 3: ShowPicture(kNormallyClosed); break;
+    case 4: ShowPicture(nLock == 1 ? kDoorOpen : kDoorClosed); break;
+    default: ShowPicture(kDoorClosed); break;
+    }
+}
+
+void CDoorWidget::ShowPicture(const char* szName)
+{
+    QPixmap pixmap;
+    pixmap.load(QLatin1String(kIconFolder) + QLatin1String(szName));   // cached by Qt after the first load
+    m_pUi->m_pLabelDoorStatus->setPixmap(pixmap);
+    m_strIconName = QLatin1String(szName);
+}
+
+void CDoorWidget::OnSlotClientAlarmEvent(QObject* pObject)
+{
+    ViewBroker::CClientAlarmEventPool* pEvent = qobject_cast<ViewBroker::CClientAlarmEventPool*>(pObject);
+    if (!m_pDoor || !pEvent) {
+        return;
+    }
+    const int nObjectType = pEvent->GetObjectType();
+    if ((nObjectType != vantreldesk::IAlarm::ObjectDoor && nObjectType != vantreldesk::IAlarm::ObjectCardReader)
+        || !pEvent->IsAlarmPulse()) {
+        return;
+    }
+    if (pEvent->GetAbstractDeviceGUID() != m_pDoor->GetDeviceGUID() || pEvent->GetObjectGUID() != m_pDoor->GetDoorGUID()) {
+        return;
+    }
+    const int nAlarmType = static_cast<int>(pEvent->GetAlarmType());
+    QString strStatus;
+    if (!CTinyXml::Instance().RequestData(pEvent->GetAbstractDeviceGUID(), CTinyXml::RequestDoorStatus, strStatus)) {
+        return;
+    }
+    int nMode = 4;
+    int nLock = 0;
+    ParseDoorStatus(strStatus, nMode, nLock);
+    if (nMode == 2 || nMode == 3) {
+        if (IsOneOf(nAlarmType, {201000, 201002, 201016})) {
+            SetDoorIcon(2, 0);
+        } else if (IsOneOf(nAlarmType, {201004, 201017})) {
+            ShowPicture(kNormallyClosed);
+        }
+    } else if (nMode == 4) {
+        if (IsOneOf(nAlarmType, {201007, 201011, 201066})) {
+            ShowPicture(kDoorClosed);
+        } else if (IsOneOf(nAlarmType, {201006, 201008, 201010, 201012, 201013, 201067, 202002, 202003})) {
+            ShowPicture(kDoorOpen);
+        }
+    }
+}
+
+void CDoorWidget::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton) {
+        m_bSelected = m_bToggleMode ? !m_bSelected : true;
+        update();
+        if (CDoorStatusWidget* pGrid = qobject_cast<CDoorStatusWidget*>(parentWidget())) {
+            pGrid->UpdatePageButtons();
+            pGrid->setFocus();
+        }
+    }
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CDoorWidget::paintEvent(QPaintEvent* pEvent)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = m_bSelected ? QColor(255, 0, 0, 30) : QColor(240, 239, 239, 255);
+    QPen pen(m_bSelected ? QColor(Qt::red) : QColor(240, 239, 239, 255));
+    pen.setWidth(3);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(color, Qt::SolidPattern));
+    painter.drawRect(rect());
+    painter.end();
+    QWidget::paintEvent(pEvent);
+}
+
+} // namespace StatusMonitorPlugin
