@@ -1,10 +1,12 @@
 #include "Log.h"
 
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 
 #include <log4cxx/basicconfigurator.h>
+#include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
@@ -34,6 +36,11 @@ void EnsureConfigured()
         log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
         if (root->getAllAppenders().empty()) {
             log4cxx::BasicConfigurator::configure();
+            // Warnings and errors by default; CORVANE_LOG_LEVEL (DEBUG, INFO,
+            // WARN, ERROR) asks for more or less.
+            const char* szLevel = std::getenv("CORVANE_LOG_LEVEL");
+            root->setLevel(log4cxx::Level::toLevel(szLevel ? std::string(szLevel) : std::string("WARN"),
+                                                   log4cxx::Level::getWarn()));
         }
     });
 }
