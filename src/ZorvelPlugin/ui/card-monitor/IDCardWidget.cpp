@@ -22,8 +22,10 @@ QString PersonelImage(const char* szFile)
     return QString::fromLatin1(kPersonel) + QLatin1String(szFile);
 }
 
-// The texts written on the card are small, to fit the card's fields.
+// The texts written on the card are small, to fit the card's fields; the
+// back's long authority names a little smaller still.
 const char* const kCardTextStyle = "QLabel{font-size: 10px; color: rgb(20, 20, 20); background: transparent;}";
+const char* const kBackTextStyle = "QLabel{font-size: 9px; color: rgb(20, 20, 20); background: transparent;}";
 } // namespace
 
 CIDCardWidget::CIDCardWidget(QWidget* parent) : QWidget(parent), m_pUi(new Ui::CIDCardWidget)
@@ -79,7 +81,8 @@ void CIDCardWidget::InitLabels()
     };
     for (const Place& place : places) {
         place.pLabel->setObjectName(QLatin1String(place.szName));
-        place.pLabel->setStyleSheet(QLatin1String(kCardTextStyle));
+        const bool bBack = place.pLabel == m_pIssued || place.pLabel == m_pValid;
+        place.pLabel->setStyleSheet(QLatin1String(bBack ? kBackTextStyle : kCardTextStyle));
         place.pLabel->move(place.x, place.y);
         if (place.w > 0) {
             place.pLabel->resize(place.w, place.h);
