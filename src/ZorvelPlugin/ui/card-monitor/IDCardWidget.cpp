@@ -202,21 +202,16 @@ void CIDCardWidget::OnChangePixmap()
         return;
     }
     QLabel* const faceLabels[] = {m_pName, m_pSex, m_pNation, m_pYear, m_pMonth, m_pDay, m_pAddress, m_pIDNum, m_pPhoto};
-    if (m_bFaceShown) {
-        m_pUi->m_pIDCardPixmap->setPixmap(QPixmap(PersonelImage("id-card-back.png")));
-        for (QLabel* pLabel : faceLabels) {
-            pLabel->hide();
-        }
-        m_pIssued->show();
-        m_pValid->show();
-    } else {
-        m_pUi->m_pIDCardPixmap->setPixmap(QPixmap(PersonelImage("id-card-face.png")));
-        for (QLabel* pLabel : faceLabels) {
-            pLabel->show();
-        }
-        m_pIssued->hide();
-        m_pValid->hide();
+    try {
+        m_pUi->m_pIDCardPixmap->setPixmap(QPixmap(PersonelImage(m_bFaceShown ? "id-card-back.png" : "id-card-face.png")));
+    } catch (const std::bad_alloc&) {
+        CORVANE_LOG_ERROR("VAD", "[CIDCardWidget::OnChangePixmap] Out of memory loading the card picture.");
     }
+    for (QLabel* pLabel : faceLabels) {
+        pLabel->setVisible(!m_bFaceShown);
+    }
+    m_pIssued->setVisible(m_bFaceShown);
+    m_pValid->setVisible(m_bFaceShown);
     m_bFaceShown = !m_bFaceShown;
 }
 
