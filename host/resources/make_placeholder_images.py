@@ -43,6 +43,10 @@ IMAGES = {
     "VantrelDesk/Tree/Images/Public/Control/Tree/Group.png": (16, 16, (70, 120, 170), "G"),
     "VantrelDesk/Split/Images/Public/Control/Split/SepHideH.png": (68, 8, (150, 160, 175), ""),
     "VantrelDesk/Split/Images/Public/Control/Split/SepShowH.png": (68, 8, (110, 130, 160), ""),
+    # ID card view: the card's face and back, and the button that turns it over
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/id-card-face.png": (250, 160, (206, 222, 236), ""),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/id-card-back.png": (250, 160, (224, 214, 196), ""),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/switch-id-card.png": (22, 12, (70, 110, 160), ""),
 }
 
 FONT = {
