@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <StandIn/Journal.h>
@@ -73,10 +74,15 @@ Result Run(int nControllers, int nDoorsPerController, int nRepeats)
         page.OnSelectTheFirstDoorGroup();   // builds the tiles once
         std::vector<double> vecMs;
         for (int i = 0; i < nRepeats; ++i) {
+            // Between two selections the operator's event loop runs: the
+            // events posted by the last build are handled before the next.
+            QCoreApplication::sendPostedEvents();
             StandIn::Journal::Instance().Clear();
             QElapsedTimer timer;
             timer.start();
             page.OnSelectTheFirstDoorGroup();
+            // The reload and what it posted (polish, layout) until the page has settled.
+            QCoreApplication::sendPostedEvents();
             vecMs.push_back(timer.nsecsElapsed() / 1e6);
             result.nRequests = StandIn::Journal::Instance().Count(QStringLiteral("Gatrix_GetDevConfig"));
         }
