@@ -1,5 +1,6 @@
 #include "SiteLoader.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <QFile>
@@ -262,6 +263,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "name", strWhere, &cam.strName, true);
         r.Int(o, "channel", strWhere, &cam.nChannel, false, 1, 4096);
         r.Bool(o, "online", strWhere, &cam.bOnline);
+        r.String(o, "device", strWhere, &cam.strDeviceGuid, false);
         if (!r.strError.isEmpty() || !uniqueGuid(cam.strGuid, strWhere)) break;
         if (setCameraIds.contains(cam.nId)) { r.Fail(strWhere, QStringLiteral("camera id %1 is used twice").arg(cam.nId)); break; }
         setCameraIds.insert(cam.nId);
@@ -270,6 +272,15 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
     for (const SiteReader& reader : data.lstReaders) {
         if (reader.nCameraId >= 0 && !setCameraIds.contains(reader.nCameraId) && r.strError.isEmpty()) {
             r.Fail(QStringLiteral("reader %1").arg(reader.strGuid), QStringLiteral("camera %1 is not a camera of the site").arg(reader.nCameraId));
+        }
+    }
+    for (const SiteCamera& cam : data.lstCameras) {
+        if (!cam.strDeviceGuid.isEmpty() && r.strError.isEmpty()) {
+            const bool bKnown = std::any_of(data.lstControllers.cbegin(), data.lstControllers.cend(),
+                [&cam](const SiteController& c) { return c.strGuid == cam.strDeviceGuid; });
+            if (!bKnown) {
+                r.Fail(QStringLiteral("camera %1").arg(cam.nId), QStringLiteral("device %1 is not a controller of the site").arg(cam.strDeviceGuid));
+            }
         }
     }
 

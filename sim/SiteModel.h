@@ -57,6 +57,7 @@ struct SiteCamera
     QString strName;
     int nChannel = 1;
     bool bOnline = true;
+    QString strDeviceGuid;     // the controller this camera is a channel of ("" = an encoder of its own)
 };
 
 struct SitePerson

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <StandIn/Journal.h>
+#include <VantrelGUIToolkit/TextCodec.h>
+#include <ViewBroker/PublicClientController.h>
 #include <StandIn/Script.h>
 #include <sim/Site.h>
 
@@ -17,6 +19,17 @@ QString TargetGuid(const struGatrixDevTarget& struTarget)
     // The field need not be terminated.
     const size_t nLen = strnlen(struTarget.szDevID, sizeof(struTarget.szDevID));
     return QString::fromUtf8(struTarget.szDevID, static_cast<int>(nLen));
+}
+
+QString ErrorReason(int nError)
+{
+    switch (nError) {
+    case GATRIX_ERR_NO_DEVICE: return QStringLiteral("the device is offline or unknown");
+    case GATRIX_ERR_PARAMETER: return QStringLiteral("a parameter is wrong");
+    case GATRIX_ERR_NOT_SUPPORTED: return QStringLiteral("the device does not support this operation");
+    case GATRIX_ERR_WRITE_FILE: return QStringLiteral("the file could not be written");
+    default: return QStringLiteral("the operation failed");
+    }
 }
 
 } // namespace
@@ -84,5 +97,37 @@ int Gatrix_GetDevConfig(const struGatrixDevTarget& struTarget, const char* szReq
     }
     StandIn::Journal::Instance().Record("Gatrix", kCall,
         {{"device", strGuid}, {"configCmd", nCmd}, {"request", strRequest}, {"replyBytes", nWritten}}, nResult);
+    return nResult;
+}
+
+int Gatrix_DoCapture(const struGatrixDevTarget& struTarget, int nValue, struGatrixCaptureInfo& struCapture)
+{
+    static const QString kCall = QStringLiteral("Gatrix_DoCapture");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const QString strGuid = TargetGuid(struTarget);
+    // The path must end inside its field.
+    const size_t nPathLen = strnlen(struCapture.szPicPath, sizeof(struCapture.szPicPath));
+    const bool bTerminated = nPathLen < sizeof(struCapture.szPicPath);
+    const QString strPath = bTerminated ? VantrelGUIToolkit::ConvertToUnicode(struCapture.szPicPath) : QString();
+    int nResult = GATRIX_OK;
+    QVariant vScripted;
+    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
+        nResult = vScripted.toInt();
+    }
+    if (nResult == GATRIX_OK) {
+        if (!bTerminated || nPathLen == 0) {
+            nResult = GATRIX_ERR_PARAMETER;
+        } else {
+            GatrixSim::CSimController::Capture(strGuid, struCapture.nPicSize, struCapture.nPicQuality, strPath, &nResult);
+        }
+    }
+    if (nResult != GATRIX_OK) {
+        CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(
+            QStringLiteral("Gatrix"), nResult, ErrorReason(nResult));
+    }
+    StandIn::Journal::Instance().Record("Gatrix", kCall,
+        {{"device", strGuid}, {"value", nValue}, {"picSize", struCapture.nPicSize},
+         {"picQuality", struCapture.nPicQuality}, {"path", strPath}, {"pathTerminated", bTerminated}},
+        nResult);
     return nResult;
 }

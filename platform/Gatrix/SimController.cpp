@@ -3,6 +3,11 @@
 #include <ctime>
 
 #include <QAtomicInt>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QTimer>
 
@@ -115,6 +120,47 @@ QByteArray CSimController::DoorStatusReply(const QString& strControllerGuid)
                       "        <devparam id=\"1\" cfgKey=\"doorLockSt\" cfgValue=\"") + lock + QByteArray("\" optValue=\"\" option=\"\" />\n"
                       "        <devparam id=\"2\" cfgKey=\"doorSt\" cfgValue=\"") + state + QByteArray("\" optValue=\"\" option=\"\" />\n"
                       "    </data>\n</table>\n");
+}
+
+bool CSimController::Capture(const QString& strControllerGuid, int nPicSize, int nPicQuality, const QString& strPath,
+                             int* pError)
+{
+    sim::SiteController controller;
+    if (!sim::CSite::Instance().FindController(strControllerGuid, &controller) || !controller.bOnline) {
+        *pError = GATRIX_ERR_NO_DEVICE;
+        return false;
+    }
+    if (!controller.lstCapabilities.contains(QStringLiteral("manualSnapshot"))) {
+        *pError = GATRIX_ERR_NOT_SUPPORTED;
+        return false;
+    }
+    if (strPath.isEmpty() || !QFileInfo(QFileInfo(strPath).path()).isDir()) {
+        *pError = GATRIX_ERR_WRITE_FILE;
+        return false;
+    }
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(40, 60, 90));
+    // Text needs the font database of a GUI application; without one the
+    // picture is the bare frame.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QPainter painter(&image);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawRect(10, 10, image.width() - 21, image.height() - 21);
+        QFont font = painter.font();
+        font.setPixelSize(26);
+        painter.setFont(font);
+        const QString strTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QString strText = controller.strName + QLatin1Char('\n') + QFileInfo(strPath).completeBaseName()
+                                + QLatin1Char('\n') + strTime
+                                + QStringLiteral("\nsize %1, quality %2").arg(nPicSize).arg(nPicQuality);
+        painter.drawText(image.rect().adjusted(30, 30, -30, -30), Qt::AlignCenter | Qt::TextWrapAnywhere, strText);
+    }
+    const int nJpegQuality = nPicQuality == 2 ? 50 : (nPicQuality == 1 ? 70 : 90);
+    if (!image.save(strPath, "JPG", nJpegQuality)) {
+        *pError = GATRIX_ERR_WRITE_FILE;
+        return false;
+    }
+    return true;
 }
 
 } // namespace GatrixSim

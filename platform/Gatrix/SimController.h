@@ -24,6 +24,12 @@ public:
     static bool ApplyCommand(const QString& strControllerGuid, int nDoorNo, int nCommand, int* pError);
     // The door-status answer (configCmd 4100) from the site's door states.
     static QByteArray DoorStatusReply(const QString& strControllerGuid);
+    // A controller's capture: a generated JPEG that names the controller, the
+    // file (the door's label and name as the caller chose them) and the time,
+    // written to strPath. False with *pError set when the controller is
+    // unknown, offline or cannot capture, or the file cannot be written.
+    static bool Capture(const QString& strControllerGuid, int nPicSize, int nPicQuality, const QString& strPath,
+                        int* pError);
     // Milliseconds between a command and its access event (scripted as
     // "Gatrix.EventDelayMs", default 200).
     static int EventDelayMs();

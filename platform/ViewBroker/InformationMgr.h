@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <VantrelGUIToolkit/Singletons.h>
 
@@ -20,9 +21,17 @@ public:
     ~CInformationMgr() override;
 
     void ShowInformationAtScreenRightBottom(const QString& strText);
+    // With the page that raised the notice and the host's three display flags.
+    void ShowInformationAtScreenRightBottom(const QString& strText, QWidget* pParent, bool bFlag1, bool bFlag2, bool bFlag3);
     void ShowInfoAtRightBottomANDAddEvent(const QString& strText);
     // The same with the page that raised the notice.
     void ShowInfoAtRightBottomANDAddEvent(const QString& strText, QWidget* pParent);
+
+    // A failed operation: the host's error text, the object's name and the
+    // operation's text. The notice reads "<name> <text> <error>".
+    void ShowLastErrorInfo(const QString& strErrorInfo, const QString& strName, const QString& strText, QWidget* pParent);
+    // A picture just written: the host shows it with its path.
+    void ShowSnapshotAtScreenRightBottom(const QString& strPicturePath, QWidget* pParent);
 
     // The notices shown so far, oldest first (at most the newest 200).
     QStringList GetShownNotices() const { return m_lstNotices; }
@@ -31,7 +40,8 @@ signals:
     void SignalNoticeShown(const QString& strText);
 
 private:
-    void Show(const QString& strCall, const QString& strText, QWidget* pParent = nullptr);
+    void Show(const QString& strCall, const QString& strText, QWidget* pParent = nullptr,
+              const QVariantMap& mapExtra = QVariantMap());
     QStringList m_lstNotices;
 };
 

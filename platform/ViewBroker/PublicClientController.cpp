@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "LogicModel.h"
+
 #include <VantrelGUIToolkit/TextCodec.h>
 
 #include <vantreldesk/ICamera.h>
@@ -131,4 +133,35 @@ void CPublicClientController::WriteAccessControllerOperateLog(vantreldesk::Opera
          {"text", ConvertToUnicode(strText.c_str())},
          {"cameraId", nCameraID},
          {"picturePath", ConvertToUnicode(strPicturePath.c_str())}});
+}
+
+CLogicModel* CPublicClientController::GetEncodeGroupMgrModel()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetEncodeGroupMgrModel");
+    CLogicModel* pModel = nullptr;
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        if (!m_pEncodeGroupModel) m_pEncodeGroupModel.reset(new CLogicModel());
+        pModel = m_pEncodeGroupModel.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), pModel != nullptr);
+    return pModel;
+}
+
+QString CPublicClientController::GetErrorInfo()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetErrorInfo");
+    QString strText;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        strText = m_strLastError;
+    }
+    strText = StandIn::Script::Instance().AnswerOr<QString>(kCall, strText);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), strText);
+    return strText;
+}
+
+void CPublicClientController::SetLastLibraryError(const QString& strLibrary, int nCode, const QString& strReason)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    m_strLastError = QStringLiteral("%1 error %2: %3").arg(strLibrary).arg(nCode).arg(strReason);
 }

@@ -17,6 +17,7 @@
 #include <vantreldesk/StrGUID.h>
 
 class QWidget;
+class CLogicModel;
 
 namespace vantreldesk {
 class IDoor;
@@ -60,6 +61,18 @@ public:
                                          int nElementType, const std::string& strText,
                                          unsigned int nCameraID, std::string strPicturePath);
 
+    // The host's encoding-device group model (cameras); null when the script
+    // says false ("CPublicClientController::GetEncodeGroupMgrModel"). Created
+    // on first use on the caller's (GUI) thread and kept by the controller.
+    CLogicModel* GetEncodeGroupMgrModel();
+
+    // The text of the last failed library call, for the operator. Scriptable
+    // ("CPublicClientController::GetErrorInfo", a text).
+    QString GetErrorInfo();
+    // The stand-in libraries report their failures here, as the real host
+    // reads them from each library.
+    void SetLastLibraryError(const QString& strLibrary, int nCode, const QString& strReason);
+
 signals:
     // Every access or alarm event; the object is a CClientAlarmEventPool that
     // lives until the signal returns.
@@ -75,6 +88,8 @@ private:
     std::mutex m_mutexLookups;
     std::map<int, std::unique_ptr<vantreldesk::IDoor>> m_mapDoors;
     std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
+    std::unique_ptr<CLogicModel> m_pEncodeGroupModel;
+    QString m_strLastError;
 };
 
 extern template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;

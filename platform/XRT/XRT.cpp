@@ -1,5 +1,7 @@
 #include "XRT.h"
 
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,7 +76,7 @@ void XRT_Guard::Release()
 
 int XRT_MakeDir(const char* szPath)
 {
-    if (!szPath || !*szPath) {
+    if (!szPath || !*szPath || strnlen(szPath, XRT_MAX_PATH) >= XRT_MAX_PATH) {
         return -1;
     }
     QDir dir;

@@ -45,7 +45,12 @@ private:
     XRT_Mutex* m_pMutex;
 };
 
+// The longest path the runtime takes, terminator included.
+const unsigned int XRT_MAX_PATH = 260;
+
 // Directory and file operations; 0 on success, -1 on failure.
+// XRT_MakeDir creates one level (its parent must exist) and refuses a path
+// of XRT_MAX_PATH bytes or more; an existing folder is a success.
 int XRT_MakeDir(const char* szPath);
 int XRT_DeleteFile(const char* szPath);
 int XRT_RenameFile(const char* szFrom, const char* szTo);

@@ -40,6 +40,9 @@ public:
 
     virtual bool GetDeviceStruct(DeviceStruct& struDevice, const std::string& strDeviceGUID) = 0;
     virtual bool GetCardReaderStruct(CardReaderStruct& struReader, const std::string& strReaderGUID) = 0;
+    // The video channels of a device (the cameras it carries), in channel
+    // order; false when the host does not know the device.
+    virtual bool GetDeviceChannels(const std::string& strDeviceGUID, std::vector<ChannelStruct>& vecChannels) = 0;
 };
 
 } // namespace vantreldesk

@@ -1,8 +1,6 @@
 #include "SimConfigManager.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
+#include <Corvane/FileUtil.h>
 #include <StandIn/Journal.h>
 
 #include "LocalText.h"
@@ -10,12 +8,18 @@
 
 namespace sim {
 
+QString CSimConfig::CaptureFolder()
+{
+    const QString strFolder = CSite::Instance().Data().strCaptureFolder;
+    if (!strFolder.isEmpty()) {
+        return strFolder;
+    }
+    return QString::fromStdString(Corvane::FileUtil::GetCurExeDirUtf8()) + QStringLiteral("captures/");
+}
+
 std::string CSimConfig::GetCapturePath() const
 {
-    QString strFolder = CSite::Instance().Data().strCaptureFolder;
-    if (strFolder.isEmpty()) {
-        strFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/captures/");
-    }
+    const QString strFolder = CaptureFolder();
     StandIn::Journal::Instance().Record("Host", QStringLiteral("IAbstractConfig::GetCapturePath"), {}, strFolder);
     return ToLocal(strFolder);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <vantreldesk/IAbstractConfigManager.h>
 
 namespace sim {
@@ -8,6 +10,10 @@ class CSimConfig : public vantreldesk::IAbstractConfig
 {
 public:
     std::string GetCapturePath() const override;
+    // The site's capture folder or, when the site names none, the folder
+    // "captures/" beside the executable (Corvane's executable folder, which
+    // tests redirect): a folder the demo owns.
+    static QString CaptureFolder();
 };
 
 class CSimConfigManager : public vantreldesk::IAbstractConfigManager

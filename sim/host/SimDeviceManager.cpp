@@ -1,5 +1,7 @@
 #include "SimDeviceManager.h"
 
+#include <algorithm>
+
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
@@ -164,6 +166,34 @@ bool CSimDeviceManager::GetCardReaderStruct(CardReaderStruct& struReader, const 
         struReader.nMapID = r.nMapId;
     }
     Record(QStringLiteral("GetCardReaderStruct"), {{"guid", FromUtf8(strReaderGUID)}}, bFound);
+    return bFound;
+}
+
+bool CSimDeviceManager::GetDeviceChannels(const std::string& strDeviceGUID, std::vector<ChannelStruct>& vecChannels)
+{
+    static const QString kCall = QStringLiteral("IAbstractMorvDeviceManager::GetDeviceChannels");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const QString strGuid = FromUtf8(strDeviceGUID);
+    bool bFound = StandIn::Script::Instance().AnswerOr<bool>(kCall, true) && CSite::Instance().FindController(strGuid, nullptr);
+    int nCount = 0;
+    if (bFound) {
+        QList<SiteCamera> lstCameras = CSite::Instance().Data().lstCameras;
+        std::stable_sort(lstCameras.begin(), lstCameras.end(),
+                         [](const SiteCamera& a, const SiteCamera& b) { return a.nChannel < b.nChannel; });
+        for (const SiteCamera& cam : lstCameras) {
+            if (cam.strDeviceGuid != strGuid) continue;
+            ChannelStruct struChannel;
+            struChannel.strChannelGUID = cam.strGuid.toStdString();
+            struChannel.nChannelID = cam.nId;
+            struChannel.strChannelName = ToLocal(cam.strName);
+            struChannel.nChannelNo = cam.nChannel;
+            struChannel.bEnabled = true;
+            struChannel.strDeviceGUID = strDeviceGUID;
+            vecChannels.push_back(struChannel);
+            ++nCount;
+        }
+    }
+    Record(QStringLiteral("GetDeviceChannels"), {{"guid", strGuid}, {"channels", nCount}}, bFound);
     return bFound;
 }
 

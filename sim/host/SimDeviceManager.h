@@ -45,6 +45,9 @@ public:
 
     bool GetDeviceStruct(DeviceStruct& struDevice, const std::string& strDeviceGUID) override;
     bool GetCardReaderStruct(CardReaderStruct& struReader, const std::string& strReaderGUID) override;
+    // The site's cameras that name this controller as their device; a
+    // scripted false ("IAbstractMorvDeviceManager::GetDeviceChannels") fails.
+    bool GetDeviceChannels(const std::string& strDeviceGUID, std::vector<ChannelStruct>& vecChannels) override;
 
     // Test hooks.
     // Tells the manager's observers (kind 1 added, 2 removed).

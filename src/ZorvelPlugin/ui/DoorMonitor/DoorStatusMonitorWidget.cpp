@@ -1,31 +1,43 @@
 #include "DoorStatusMonitorWidget.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
 #include <QEvent>
+#include <QFile>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QSplitterHandle>
 
+#include <Corvane/TimeUtil.h>
+#include <DevLinkSDK/DevLinkSDK.h>
 #include <Gatrix/Gatrix.h>
 #include <VantrelGUIToolkit/StandardItem.h>
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <VantrelGUIToolkit/ToolPushButton.h>
 #include <ViewBroker/InformationMgr.h>
+#include <ViewBroker/LogicModel.h>
 #include <ViewBroker/PublicClientController.h>
+#include <ViewBroker/SystemStatusMonitor.h>
+#include <XRT/XRT.h>
+#include <vantreldesk/IAbstractConfigManager.h>
 #include <vantreldesk/IAbstractGroupManager.h>
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/IAbstractMorvDeviceManager.h>
+#include <vantreldesk/ICamera.h>
 #include <vantreldesk/IDoor.h>
 
+#include "CapturePath.h"
 #include "DoorStatusWidget.h"
 #include "DoorWidget.h"
 #include "ManualCpatureConfigMgr.h"
 #include "Model/DoorGroupModel.h"
 #include "TinyXml/TinyXml.h"
 #include "common/PluginContext.h"
+#include "ui/Public/DlgPreviewPicture.h"
 #include "ui/card-monitor/RealCardLogMonitorWidget.h"
 #include "ui_uiStatusMonitor.h"
 
@@ -34,6 +46,7 @@ namespace StatusMonitorPlugin {
 namespace {
 const int kAllRole = Qt::UserRole + 2;
 const int kElementType = 51;
+const int kCaptureLogType = 4004;
 const char* const kSepHide = "border-image: url(:/VantrelDesk/Split/Images/Public/Control/Split/SepHideH.png);";
 const char* const kSepShow = "border-image: url(:/VantrelDesk/Split/Images/Public/Control/Split/SepShowH.png);";
 }
@@ -598,9 +611,241 @@ void CDoorStatusMonitorWidget::OnBtnNormalCloseClicked() { ControlSelectedDoors(
 void CDoorStatusMonitorWidget::OnBtnVisitorLadderClicked() { ControlSelectedDoors(5); }
 void CDoorStatusMonitorWidget::OnBtnHolderLadderClicked() { ControlSelectedDoors(6); }
 
-// Manual capture comes with its own change.
-void CDoorStatusMonitorWidget::OnBtnCaptureClicked() {}
-void CDoorStatusMonitorWidget::OnReCaptureClicked() {}
+CDoorWidget* CDoorStatusMonitorWidget::SingleSelectedTileForCapture()
+{
+    // Without the right nothing is captured, whatever the buttons show.
+    if (!m_bOperRight) {
+        return nullptr;
+    }
+    const QList<CDoorWidget*> lstSelected = m_pDoorStatusWidget->GetSelectedDoorWidgets();
+    if (lstSelected.size() != 1) {
+        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Please select a device."), this, false, false, false);
+        return nullptr;
+    }
+    return lstSelected.first();
+}
+
+void CDoorStatusMonitorWidget::OnBtnCaptureClicked()
+{
+    CDoorWidget* pTile = SingleSelectedTileForCapture();
+    if (!pTile) {
+        return;
+    }
+    QString strPath;
+    if (CapturePicture(pTile, strPath)) {
+        ShowCapturePreview(strPath);
+    }
+}
+
+void CDoorStatusMonitorWidget::OnReCaptureClicked()
+{
+    CDoorWidget* pTile = SingleSelectedTileForCapture();
+    if (!pTile) {
+        return;
+    }
+    QString strPath;
+    CapturePicture(pTile, strPath);
+    // The open preview shows the new picture, or its failure picture.
+    emit SignalReCaptureResult(strPath);
+}
+
+void CDoorStatusMonitorWidget::WriteCaptureLog(const std::string& strDeviceName, const std::string& strDoorName,
+                                               const QString& strText, unsigned int nCameraID,
+                                               const std::string& strPicturePath)
+{
+    CObjectSingleton<CPublicClientController>::Instance()->WriteAccessControllerOperateLog(
+        static_cast<vantreldesk::OperationLogStruct::LogType>(kCaptureLogType), strDeviceName, strDoorName,
+        kElementType, VantrelGUIToolkit::ConvertFromUnicode(strText).toStdString(), nCameraID, strPicturePath);
+}
+
+bool CDoorStatusMonitorWidget::CapturePicture(CDoorWidget* pDoor, QString& strPath)
+{
+    strPath.clear();
+    if (!CObjectSingleton<CSystemStatusMonitor>::Instance()->IsSnapshotSpaceEnough()) {
+        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            QObject::tr("The disk free space is not enough."), this);
+        return false;
+    }
+    if (!pDoor || !pDoor->GetDoor()) {
+        return false;
+    }
+    vantreldesk::IDoor* pHostDoor = pDoor->GetDoor();
+    const std::string strDeviceGUID = pHostDoor->GetDeviceGUID();
+
+    const ManualCaptureConfig& config = CManualCpatureConfigMgr::Instance().GetConfig(m_strCurDeviceGUID);
+    struGatrixCaptureInfo struCapture;
+    std::memset(&struCapture, 0, sizeof(struCapture));
+    struCapture.nPicSize = config.nPicSize;
+    struCapture.nPicQuality = config.nPicQuality;
+
+    struGatrixDevTarget struTarget;
+    CTinyXml::FillTarget(strDeviceGUID, struTarget);
+
+    // The host's capture folder; the settings' own default folder is never used.
+    QString strCaptureFolder;
+    if (vantreldesk::IAbstractConfigManager* pConfigMgr = CPluginContext::Instance()->GetConfigManager()) {
+        if (vantreldesk::IAbstractConfig* pConfig = pConfigMgr->GetConfig()) {
+            strCaptureFolder = VantrelGUIToolkit::ConvertToUnicode(pConfig->GetCapturePath().c_str());
+        }
+    }
+
+    std::string strDeviceName;
+    if (vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager()) {
+        if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(strDeviceGUID)) {
+            strDeviceName = pDevice->GetDeviceName();
+            pDeviceMgr->ReleaseDevice(pDevice);
+        }
+    }
+    const std::string strDoorName = pHostDoor->GetDoorName();
+    const QString strDoorNameText = VantrelGUIToolkit::ConvertToUnicode(strDoorName.c_str());
+    const QString strFailed = tr("Sending operation command failed");
+
+    QString strFolder;
+    QString strFullPath;
+    const CCapturePath::Result enumBuilt = CCapturePath::Build(
+        strCaptureFolder, VantrelGUIToolkit::ConvertToUnicode(pHostDoor->GetDoorLabel().c_str()), strDoorNameText,
+        Corvane::TimeUtil::Now(), &strFolder, &strFullPath);
+    const QByteArray baFolder = VantrelGUIToolkit::ConvertFromUnicode(strFolder);
+    // A path that does not fit, or a level the runtime cannot create, is
+    // refused as a whole: nothing is shortened, created or sent.
+    if (enumBuilt != CCapturePath::Ok || !MakeDirs(baFolder.constData())) {
+        const QString strReason = enumBuilt == CCapturePath::OutsideFolder
+                                      ? tr("The capture path would leave the capture folder.")
+                                      : tr("The capture path is too long.");
+        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(strReason, strDoorNameText, strFailed, this);
+        WriteCaptureLog(strDeviceName, strDoorName, strFailed, 0xFFFFFFFFu, std::string());
+        return false;
+    }
+    strPath = strFullPath;
+    const QByteArray baPath = VantrelGUIToolkit::ConvertFromUnicode(strPath);
+    std::memcpy(struCapture.szPicPath, baPath.constData(), static_cast<size_t>(baPath.size()));
+
+    const int nResult = Gatrix_DoCapture(struTarget, 1, struCapture);
+    if (nResult != 0) {
+        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfo(), strDoorNameText, strFailed, this);
+        WriteCaptureLog(strDeviceName, strDoorName, strFailed, 0xFFFFFFFFu, std::string());
+        return false;
+    }
+    CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowSnapshotAtScreenRightBottom(strPath, this);
+    WriteCaptureLog(strDeviceName, strDoorName, tr("Operation command sent"), GetLinkedCameraID(strDeviceGUID),
+                    baPath.toStdString());
+    return true;
+}
+
+bool CDoorStatusMonitorWidget::MakeDirs(const char* szPath)
+{
+    if (!szPath || !*szPath) {
+        return true;
+    }
+    const std::string strPath(szPath);
+    std::vector<size_t> vecLevels;
+    for (size_t i = 0; i < strPath.size(); ++i) {
+        if (strPath[i] == '/' || strPath[i] == '\\') {
+            if (i >= XRT_MAX_PATH) {
+                return false;   // checked before anything is created
+            }
+            vecLevels.push_back(i);
+        }
+    }
+    for (size_t nEnd : vecLevels) {
+        if (nEnd > 0) {
+            XRT_MakeDir(strPath.substr(0, nEnd).c_str());   // existing levels and drive parts pass
+        }
+    }
+    return true;
+}
+
+unsigned int CDoorStatusMonitorWidget::GetLinkedCameraID(std::string strDeviceGUID)
+{
+    vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager();
+    if (!pDeviceMgr) {
+        return 0xFFFFFFFFu;
+    }
+    DeviceStruct struDevice;
+    const bool bDevice = pDeviceMgr->GetDeviceStruct(struDevice, strDeviceGUID);
+    CLogicModel* pModel = CObjectSingleton<CPublicClientController>::Instance()->GetEncodeGroupMgrModel();
+    std::vector<ChannelStruct> vecChannels;
+    const bool bChannels = pDeviceMgr->GetDeviceChannels(strDeviceGUID, vecChannels);
+    if (!bDevice || !pModel || !bChannels || vecChannels.empty()) {
+        return 0xFFFFFFFFu;
+    }
+    vantreldesk::ICamera* pCamera = pModel->FindCameraByDeviceGUIDChannelNo(
+        struDevice.struAbstract.nDeviceCategory, strDeviceGUID, vecChannels.front().nChannelNo, false);
+    return pCamera ? static_cast<unsigned int>(pCamera->GetCameraID()) : 0xFFFFFFFFu;
+}
+
+void CDoorStatusMonitorWidget::ShowCapturePreview(const QString& strPath)
+{
+    const QPixmap pixmap(strPath);
+    if (pixmap.isNull()) {
+        return;
+    }
+    CDlgPreviewPicture dlg(pixmap, this);
+    connect(&dlg, &CDlgPreviewPicture::SignalOpenDoor, this, &CDoorStatusMonitorWidget::OnBtnOpenDoorClicked);
+    connect(&dlg, &CDlgPreviewPicture::SignalCapture, this, &CDoorStatusMonitorWidget::OnReCaptureClicked);
+    connect(this, &CDoorStatusMonitorWidget::SignalReCaptureResult, &dlg, &CDlgPreviewPicture::OnRefreshCapture);
+    dlg.SetCaptureBtnVisible(true);
+    dlg.SetOpenDoorBtnVisible(true);
+    dlg.exec();
+}
+
+bool CDoorStatusMonitorWidget::UploadPicture(const std::string& strDeviceGUID, const std::string& strFilePath,
+                                             std::string& strResult)
+{
+    vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager();
+    DeviceStruct struDevice;
+    if (!pDeviceMgr || !pDeviceMgr->GetDeviceStruct(struDevice, strDeviceGUID)) {
+        return false;
+    }
+    QFile file(VantrelGUIToolkit::ConvertToUnicode(strFilePath.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray baPicture = file.readAll();
+    file.close();
+    if (baPicture.isEmpty() && file.size() > 0) {
+        return false;   // the file's bytes could not be had
+    }
+
+    WKL_UPLOAD_PICTURE_REQUEST struRequest;
+    std::memset(&struRequest, 0, sizeof(struRequest));
+    struRequest.dwSize = sizeof(struRequest);
+    struRequest.dwChannel = 1;
+    struRequest.byPictureType = 1;
+    struRequest.pPicture = baPicture.constData();
+    struRequest.dwPictureLen = static_cast<WKL_DWORD>(baPicture.size());
+
+    const WKL_LONG lHandle = WKL_UploadFile_V40(struDevice.struAbstract.nLoginID, WKL_UPLOAD_PICTURE, &struRequest,
+                                                sizeof(struRequest), nullptr, nullptr, 0);
+    if (lHandle == -1) {
+        WKL_GetLastError();
+        return false;
+    }
+    bool bOk = false;
+    for (int i = 0; i < 50; ++i) {
+        WKL_DWORD dwProgress = 0;
+        const WKL_LONG lState = WKL_GetUploadState(lHandle, &dwProgress);
+        if (lState == WKL_UPLOAD_IN_PROGRESS) {
+            XRT_Sleep(100);
+            continue;
+        }
+        if (lState == WKL_UPLOAD_DONE) {
+            char szAnswer[500];
+            std::memset(szAnswer, 0, sizeof(szAnswer));
+            if (WKL_GetUploadResult(lHandle, szAnswer, sizeof(szAnswer))) {
+                strResult.assign(szAnswer, strnlen(szAnswer, 240));
+                bOk = true;
+            } else {
+                WKL_GetLastError();
+            }
+        }
+        break;
+    }
+    WKL_UploadClose(lHandle);
+    return bOk;
+}
 
 void CDoorStatusMonitorWidget::OnGroupInserted()
 {

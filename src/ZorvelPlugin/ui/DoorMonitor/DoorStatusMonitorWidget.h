@@ -58,6 +58,24 @@ public:
     bool GetOperRight() const { return m_bOperRight; }
     void ControlSelectedDoors(int nCommand);
     static int GetOperateLogType(int nCommand, int nControllerKind);
+
+    // One manual capture for one tile through its controller; strPath gets
+    // the file's full path (empty when nothing was tried). True when the
+    // controller wrote the picture.
+    bool CapturePicture(CDoorWidget* pDoor, QString& strPath);
+    // The modal preview of a capture with "Capture Again" and "Open Door";
+    // nothing when the file holds no picture.
+    void ShowCapturePreview(const QString& strPath);
+    // Creates every folder level of a path (local code page) up to its last
+    // separator; levels that exist pass. False, with nothing created, when a
+    // level is longer than the runtime takes.
+    static bool MakeDirs(const char* szPath);
+    // The host's id of the camera that is the controller's first video
+    // channel; 0xFFFFFFFF when there is none.
+    unsigned int GetLinkedCameraID(std::string strDeviceGUID);
+    // Uploads a picture file to a controller through the device SDK; the
+    // device's answer goes to strResult.
+    bool UploadPicture(const std::string& strDeviceGUID, const std::string& strFilePath, std::string& strResult);
     int GetScrollAreaDoorStatusHeight() const;
 
     CDoorStatusWidget* GetDoorStatusWidget() const { return m_pDoorStatusWidget; }
@@ -105,6 +123,10 @@ private:
     void SetControlButtonsMaximumWidth(int nWidth);
     // One door's command: sent through the device-access library and logged.
     void SendDoorCommand(vantreldesk::IDoor* pDoor, int nCommand);
+    // The one selected tile of a capture, or null after the notice.
+    CDoorWidget* SingleSelectedTileForCapture();
+    void WriteCaptureLog(const std::string& strDeviceName, const std::string& strDoorName, const QString& strText,
+                         unsigned int nCameraID, const std::string& strPicturePath);
     void ReadDoorStates(const std::vector<std::string>& vecDeviceGUIDs);
     QList<VantrelGUIToolkit::CToolPushButton*> ControlButtons() const;
 

@@ -1,0 +1,60 @@
+#include "LogicModel.h"
+
+#include <StandIn/Journal.h>
+#include <sim/Site.h>
+#include <sim/host/SimCamera.h>
+
+CLogicModel::CLogicModel(QObject* parent)
+    : QStandardItemModel(parent)
+{
+    Rebuild();
+    connect(&sim::CSite::Instance(), &sim::CSite::SignalSiteLoaded, this, &CLogicModel::Rebuild);
+}
+
+CLogicModel::~CLogicModel() = default;
+
+void CLogicModel::Rebuild()
+{
+    clear();
+    for (const sim::SiteCamera& cam : sim::CSite::Instance().Data().lstCameras) {
+        QStandardItem* pItem = new QStandardItem(cam.strName);
+        pItem->setData(cam.nId, CameraIdRole);
+        appendRow(pItem);
+    }
+}
+
+vantreldesk::ICamera* CLogicModel::CameraOf(int nCameraId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[nCameraId];
+    if (!p) p.reset(new sim::CSimCamera(nCameraId));
+    return p.get();
+}
+
+vantreldesk::ICamera* CLogicModel::FindCameraByCameraID(unsigned int nCameraID)
+{
+    vantreldesk::ICamera* pCamera = nullptr;
+    if (nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), nullptr)) {
+        pCamera = CameraOf(static_cast<int>(nCameraID));
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::FindCameraByCameraID"),
+        {{"cameraId", nCameraID}}, pCamera != nullptr);
+    return pCamera;
+}
+
+vantreldesk::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(int nDeviceCategory, const std::string& strDeviceGUID,
+                                                                  int nChannelNo, bool bFlag)
+{
+    const QString strGuid = QString::fromUtf8(strDeviceGUID.data(), static_cast<int>(strDeviceGUID.size()));
+    vantreldesk::ICamera* pCamera = nullptr;
+    for (const sim::SiteCamera& cam : sim::CSite::Instance().Data().lstCameras) {
+        if (!strGuid.isEmpty() && cam.strDeviceGuid == strGuid && cam.nChannel == nChannelNo) {
+            pCamera = CameraOf(cam.nId);
+            break;
+        }
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::FindCameraByDeviceGUIDChannelNo"),
+        {{"deviceCategory", nDeviceCategory}, {"deviceGuid", strGuid}, {"channelNo", nChannelNo}, {"flag", bFlag}},
+        pCamera ? pCamera->GetCameraID() : -1);
+    return pCamera;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The host's encoding-device group model: one row per camera (text the camera
+// name, role 676 the camera id) and the host's camera lookups over it. The
+// cameras it hands out stay the model's: callers do not release them.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <QStandardItemModel>
+
+namespace vantreldesk {
+class ICamera;
+}
+
+class CLogicModel : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    enum { CameraIdRole = 676 };
+
+    explicit CLogicModel(QObject* parent = nullptr);
+    ~CLogicModel() override;
+
+    // Null when the model holds no camera of that id.
+    vantreldesk::ICamera* FindCameraByCameraID(unsigned int nCameraID);
+    // The camera that is channel nChannelNo of the device; null when none.
+    // The category and the last flag narrow the host's search; the simulated
+    // host keeps cameras of every category in one list.
+    vantreldesk::ICamera* FindCameraByDeviceGUIDChannelNo(int nDeviceCategory, const std::string& strDeviceGUID,
+                                                         int nChannelNo, bool bFlag);
+
+private slots:
+    void Rebuild();
+
+private:
+    vantreldesk::ICamera* CameraOf(int nCameraId);
+
+    std::mutex m_mutex;
+    std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The host's watch over the operator's computer: whether there is room for
+// snapshots and captures.
+#include <QObject>
+
+#include <VantrelGUIToolkit/Singletons.h>
+
+class CSystemStatusMonitor : public QObject
+{
+    Q_OBJECT
+public:
+    CSystemStatusMonitor();
+    ~CSystemStatusMonitor() override;
+
+    // True while the volume of the host's capture folder has at least
+    // kMinFreeBytes free. Scriptable ("CSystemStatusMonitor::IsSnapshotSpaceEnough",
+    // a bool); journalled.
+    bool IsSnapshotSpaceEnough();
+
+    static const qint64 kMinFreeBytes = 64LL * 1024 * 1024;
+};
+
+extern template class VantrelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>;
