@@ -28,6 +28,13 @@ IMAGES = {
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (60, 140, 60), "C"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png": (16, 16, (40, 150, 80), "M"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png": (16, 16, (150, 150, 150), "M"),
+    # Operation cell of the access alarm table
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/Preview.png": (16, 16, (30, 100, 190), "V"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/PreviewDisable.png": (16, 16, (150, 150, 150), "V"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/picviewDis.png": (16, 16, (150, 150, 150), "P"),
+    # Show/hide button of the holder information strip
+    "VantrelDesk/Alarm/Images/Alarm/Hide.png": (20, 20, (90, 90, 96), "-"),
+    "VantrelDesk/Alarm/Images/Alarm/Show.png": (20, 20, (90, 90, 96), "+"),
 }
 
 FONT = {
