@@ -16,6 +16,11 @@ struct PersonelInfoStruct
     std::string strPhone;
     std::string strPhotoPath;      // registered photo, a file of the host
     int nPersonId = -1;
+    int nCertificateType = 0;      // 1 ID card, 2 student card, 3 officer card, 4 travel permit,
+                                   // 5 driver's licence, 6 passport, 7 other; 0 none
+    std::string strCertificateNo;
+    std::string strAddress;        // contact address
+    std::string strEmail;
 };
 
 class IPersonelManager
@@ -24,6 +29,11 @@ public:
     virtual ~IPersonelManager() {}
     // The holder of a card number; false when the host knows no holder.
     virtual bool GetPersonelInfoByCardNo(const std::string& strCardNo, PersonelInfoStruct& struPersonel) = 0;
+    // The registered photo as hex text of its file's bytes ("FFD8FF..."); empty
+    // when the host keeps the photo only as bytes, or keeps none.
+    virtual std::string GetPersonelPhotoHex(const std::string& strPersonGUID) = 0;
+    // The registered photo's file bytes; false when the person has no photo.
+    virtual bool GetPersonelPhoto(const std::string& strPersonGUID, std::string& strPhoto) = 0;
 };
 
 } // namespace vantreldesk
