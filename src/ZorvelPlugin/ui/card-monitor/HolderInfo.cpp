@@ -158,6 +158,10 @@ bool CHolderInfo::FillPerson(const QString& strCardNo, bool bWithPhoto)
     m_pUi->m_pPhoneEdit->setText(LocalText(struPerson.strPhone));
     m_pUi->m_pHomeAddress->setText(LocalText(struPerson.strAddress));
     m_pUi->m_pEmail->setText(LocalText(struPerson.strEmail));
+    // Long texts read from their start.
+    for (QLineEdit* pField : m_pUi->m_pFrameInfo->findChildren<QLineEdit*>()) {
+        pField->setCursorPosition(0);
+    }
     if (bWithPhoto) {
         ShowRegisteredPhoto(struPerson.strPersonGUID);
     }
