@@ -24,10 +24,6 @@ public:
         LengthPastBuffer,  // the device reported more bytes than the buffer holds
     };
 
-    // The sizes the views download into.
-    static const unsigned int kPhotoBufferSize = 1048576;
-    static const unsigned int kPreviewBufferSize = 3145728;
-
     // baPicture receives the bytes the device returned (empty unless
     // Downloaded); pReportedLength, when given, the length the device reported.
     static Result Download(const QString& strDeviceGUID, const QString& strPictureUrl, unsigned int nBufferSize,
