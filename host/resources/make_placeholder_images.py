@@ -47,6 +47,13 @@ IMAGES = {
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/id-card-face.png": (250, 160, (206, 222, 236), ""),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/id-card-back.png": (250, 160, (224, 214, 196), ""),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/switch-id-card.png": (22, 12, (70, 110, 160), ""),
+    # Operation cell of the access alarm table
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/Preview.png": (16, 16, (30, 100, 190), "V"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/PreviewDisable.png": (16, 16, (150, 150, 150), "V"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/picviewDis.png": (16, 16, (150, 150, 150), "P"),
+    # Show/hide button of the holder information strip
+    "VantrelDesk/Alarm/Images/Alarm/Hide.png": (20, 20, (90, 90, 96), "-"),
+    "VantrelDesk/Alarm/Images/Alarm/Show.png": (20, 20, (90, 90, 96), "+"),
 }
 
 FONT = {

@@ -33,6 +33,9 @@ public:
     // as the bytes of an image file; false, with strPhoto empty, when the
     // register keeps no photo of the person.
     virtual bool GetPersonelPhoto(int nPersonId, std::string& strPhoto) = 0;
+    // The registered photo as hex text of its file's bytes ("FFD8FF..."); empty
+    // when the host keeps the photo only as bytes, or keeps none.
+    virtual std::string GetPersonelPhotoHex(const std::string& strPersonGUID) = 0;
 };
 
 } // namespace vantreldesk

@@ -26,6 +26,35 @@ int GenderCode(const QString& strGender)
     return 0;
 }
 
+QString PersonGUID(int nPersonId)
+{
+    return QStringLiteral("PERSON-%1").arg(nPersonId);
+}
+
+bool FindPersonByGUID(const std::string& strPersonGUID, SitePerson* pOut)
+{
+    const QString strGuid = QString::fromStdString(strPersonGUID);
+    for (const SitePerson& person : CSite::Instance().Data().lstPeople) {
+        if (person.nId >= 0 && PersonGUID(person.nId) == strGuid) {
+            *pOut = person;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Contact details the site file does not carry, made up from the person.
+std::string Email(const SitePerson& person)
+{
+    return LocalText(person.strName.toLower().replace(QLatin1Char(' '), QLatin1Char('.'))
+                     + QStringLiteral("@site.example"));
+}
+
+std::string Phone(const SitePerson& person)
+{
+    return LocalText(QStringLiteral("+1 555 01%1").arg(person.nId, 2, 10, QLatin1Char('0')));
+}
+
 } // namespace
 
 CPersonelManager& CPersonelManager::Instance()
@@ -42,7 +71,7 @@ bool CPersonelManager::GetPersonelInfoByCardNo(const std::string& strCardNo, van
     bool bFound = CSite::Instance().FindPersonByCard(QString::fromStdString(strCardNo), &person);
     bFound = StandIn::Script::Instance().AnswerOr<bool>(kCall, bFound) && person.nId >= 0;
     if (bFound) {
-        struPersonel.strPersonGUID = QStringLiteral("PERSON-%1").arg(person.nId).toStdString();
+        struPersonel.strPersonGUID = PersonGUID(person.nId).toStdString();
         struPersonel.strName = LocalText(person.strName);
         struPersonel.strOrgGUID = person.strOrganization.isEmpty()
             ? std::string() : COrgnizationManager::OrgGUIDOf(person.strOrganization);
@@ -60,6 +89,16 @@ bool CPersonelManager::GetPersonelInfoByCardNo(const std::string& strCardNo, van
         {{"cardNo", QString::fromStdString(strCardNo)},
          {"name", bFound ? person.strName : QString()}}, bFound);
     return bFound;
+}
+
+std::string CPersonelManager::GetPersonelPhotoHex(const std::string& strPersonGUID)
+{
+    static const QString kCall = QStringLiteral("IPersonelManager::GetPersonelPhotoHex");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const QString strHex = StandIn::Script::Instance().AnswerOr<QString>(kCall, QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, {{"personGUID", QString::fromStdString(strPersonGUID)}},
+                                        strHex.size());
+    return strHex.toStdString();
 }
 
 bool CPersonelManager::GetPersonelPhoto(int nPersonId, std::string& strPhoto)

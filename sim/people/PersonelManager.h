@@ -17,6 +17,9 @@ public:
     // scripted false answer means no photo, a scripted QByteArray is
     // answered as the photo's bytes.
     bool GetPersonelPhoto(int nPersonId, std::string& strPhoto) override;
+    // Journalled as "IPersonelManager::GetPersonelPhotoHex". The site keeps
+    // photos as bytes, so the text is empty unless a test scripts one (a text).
+    std::string GetPersonelPhotoHex(const std::string& strPersonGUID) override;
 
 private:
     CPersonelManager() = default;

@@ -2,11 +2,9 @@
 
 #include <QStringList>
 
-#include <Corvane/TimeUtil.h>
 #include <VantrelGUIToolkit/ItemDataRole.h>
-#include <VantrelGUIToolkit/TextCodec.h>
-#include <ViewBroker/PublicClientController.h>
-#include <vantreldesk/ICamera.h>
+
+#include "common/AccessTableRows.h"
 
 using VantrelGUIToolkit::CTreeViewItem;
 
@@ -16,10 +14,6 @@ namespace {
 
 const char* const kSuperPasswordCardNo = "85658119686196616065";
 const char* const kDuressCodeCardNo = "51925265141224807766";
-const char* const kMapLinkIcon =
-    ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png";
-const char* const kMapLinkDisableIcon =
-    ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png";
 
 // Roles of one row: 2 per column, the display texts, the ID card and the
 // operation cell. Reserved up front so that a row allocates its values once.
@@ -27,15 +21,15 @@ const int kValuesPerRow = 48;
 
 QString LocalText(const std::string& str)
 {
-    return VantrelGUIToolkit::ConvertToUnicode(str.c_str());
+    return CAccessTableRows::LocalText(str);
 }
 
 } // namespace
 
 CCardSwingModel::CCardSwingModel(QObject* parent)
     : VantrelGUIToolkit::CTreeViewModel(parent)
-    , m_pixMapLink(QString::fromLatin1(kMapLinkIcon))
-    , m_pixMapLinkDisable(QString::fromLatin1(kMapLinkDisableIcon))
+    , m_pixMapLink(QString::fromLatin1(CAccessTableRows::kMapLinkIcon))
+    , m_pixMapLinkDisable(QString::fromLatin1(CAccessTableRows::kMapLinkDisableIcon))
 {
     insertColumns(0, ColumnCount);
     const char* const kHeaders[ColumnCount] = {
@@ -43,10 +37,11 @@ CCardSwingModel::CCardSwingModel(QObject* parent)
         QT_TR_NOOP("Card Identifier"), QT_TR_NOOP("Event Time"), QT_TR_NOOP("Position"),
         QT_TR_NOOP("Direction"), QT_TR_NOOP("Auth Result"), QT_TR_NOOP("Operation"),
     };
-    for (int nColumn = 0; nColumn < ColumnCount; ++nColumn) {
-        setHeaderData(nColumn, Qt::Horizontal, tr(kHeaders[nColumn]), Qt::DisplayRole);
-        setHeaderData(nColumn, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    QStringList lstHeaders;
+    for (const char* szHeader : kHeaders) {
+        lstHeaders << tr(szHeader);
     }
+    CAccessTableRows::SetHeaders(*this, lstHeaders);
 }
 
 CCardSwingModel::~CCardSwingModel() = default;
@@ -65,21 +60,9 @@ QString CCardSwingModel::IDDateText(const std::string& strDate)
     return str;
 }
 
-bool CCardSwingModel::IsCameraOnline(int nCameraId)
-{
-    if (nCameraId < 0) {
-        return false;
-    }
-    const vantreldesk::ICamera* pCamera =
-        CObjectSingleton<CPublicClientController>::Instance()->GetICameraByID(static_cast<unsigned int>(nCameraId));
-    return pCamera && pCamera->IsOnline();
-}
-
 void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
 {
-    while (rowCount() >= kMaxRowCount) {
-        removeRow(rowCount() - 1);
-    }
+    CAccessTableRows::MakeRoomForRow(*this);
 
     CTreeViewItem* pItem = new CTreeViewItem(ColumnCount);
     pItem->ReserveData(kValuesPerRow);
@@ -100,7 +83,7 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
     pItem->SetData(ColumnPersonName, Qt::DisplayRole, LocalText(struCard.strPersonName));
     pItem->SetData(ColumnDepartment, Qt::DisplayRole, LocalText(struCard.strDepartment));
     pItem->SetData(ColumnEventTime, Qt::DisplayRole,
-                   QString::fromStdString(Corvane::TimeUtil::TimeT2StrDatetime(struCard.tEventTime)));
+                   CAccessTableRows::TimeText(struCard.tEventTime));
     pItem->SetData(ColumnPosition, Qt::DisplayRole, LocalText(struCard.strPosition));
     pItem->SetData(ColumnDirection, Qt::DisplayRole, LocalText(struCard.strDirection));
     pItem->SetData(ColumnEventText, Qt::DisplayRole, struCard.strEventText);
@@ -131,7 +114,7 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
     if (struCard.nLinkCameraId == -1) {
         pItem->SetData(ColumnOperation, CameraOnlineRole, 0);
     } else {
-        pItem->SetData(ColumnOperation, CameraOnlineRole, IsCameraOnline(struCard.nLinkCameraId) ? 1 : 0);
+        pItem->SetData(ColumnOperation, CameraOnlineRole, CAccessTableRows::IsCameraOnline(struCard.nLinkCameraId) ? 1 : 0);
         pItem->SetData(ColumnOperation, CameraIdRole, struCard.nLinkCameraId);
     }
     pItem->SetData(ColumnOperation, PictureAttachedRole, 0);

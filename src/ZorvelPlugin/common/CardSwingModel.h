@@ -11,6 +11,7 @@
 
 #include <VantrelGUIToolkit/TreeViewModel.h>
 
+#include "common/AccessTableRows.h"
 #include "common/CardSwingStruct.h"
 
 namespace StatusMonitorPlugin {
@@ -58,7 +59,7 @@ public:
         IDPhotoUrlRole = 1278,        // QString, columns 1 and 8: second part of a split address
     };
 
-    static const int kMaxRowCount = 1000;
+    static const int kMaxRowCount = CAccessTableRows::kMaxRowCount;
 
     explicit CCardSwingModel(QObject* parent = nullptr);
     ~CCardSwingModel() override;
@@ -81,7 +82,6 @@ signals:
 private:
     // The display form of an ID-card date: YYYYMMDD becomes YYYY.MM.DD.
     static QString IDDateText(const std::string& strDate);
-    static bool IsCameraOnline(int nCameraId);
 
     QPixmap m_pixMapLink;
     QPixmap m_pixMapLinkDisable;

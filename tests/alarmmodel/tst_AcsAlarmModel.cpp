@@ -1,0 +1,389 @@
+// The access alarm model: insert order and the row cap, the roles each
+// column carries, the three icon cells with their tool tips, the linked
+// camera, picture addresses of existing rows, and the map id of an alarm
+// input.
+#include "common/AcsAlarmModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QTranslator>
+#include <QtTest>
+
+#include <HostResources.h>
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+
+using StatusMonitorPlugin::AcsAlarmRowStruct;
+using StatusMonitorPlugin::CAcsAlarmModel;
+
+namespace {
+
+const char* const kIconDir = ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/";
+
+// Marks the texts of the model's context so a test sees that they were translated there.
+class CMarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) == "StatusMonitorPlugin::CAcsAlarmModel")
+            return QStringLiteral("[M]") + QString::fromUtf8(sourceText);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+AcsAlarmRowStruct Alarm(int nAlarmId, int nObjectType = CAcsAlarmModel::DoorObject)
+{
+    AcsAlarmRowStruct s;
+    s.nAlarmId = nAlarmId;
+    s.strEventKind = "Door Event";
+    s.tEventTime = 1700000000 + nAlarmId;
+    s.strPosition = "Main Building Controller:Main Entrance";
+    s.strDeviceGUID = "7C1E0A52-0001-4B8F-9D11-0000000000A1";
+    s.strEventText = QStringLiteral("Door Open Timeout");
+    s.strObjectGUID = "MB-DOOR-01";
+    s.nObjectType = nObjectType;
+    s.bMapLink = true;
+    return s;
+}
+
+QVariant Role(const CAcsAlarmModel& model, int nRow, int nColumn, int nRole)
+{
+    return model.data(model.index(nRow, nColumn), nRole);
+}
+
+bool HasRole(const CAcsAlarmModel& model, int nRow, int nColumn, int nRole)
+{
+    return model.GetItem(model.index(nRow, nColumn))->HasData(nColumn, nRole);
+}
+
+QImage Icon(const char* szName)
+{
+    return QImage(QString::fromLatin1(kIconDir) + QLatin1String(szName));
+}
+
+QImage IconOf(const CAcsAlarmModel& model, int nRow, int nRole)
+{
+    const QImage image = Role(model, nRow, CAcsAlarmModel::ColumnOperation, nRole).value<QPixmap>().toImage();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class tst_AcsAlarmModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void headers();
+    void insertOrderAndCap_data();
+    void insertOrderAndCap();
+    void consistentForViews();
+    void roles_data();
+    void roles();
+    void mapIcon_data();
+    void mapIcon();
+    void liveVideoIcon_data();
+    void liveVideoIcon();
+    void updatePicture();
+    void updatePictureIgnored_data();
+    void updatePictureIgnored();
+    void alarmInputMapId_data();
+    void alarmInputMapId();
+
+private:
+    CMarkingTranslator m_translator;
+};
+
+void tst_AcsAlarmModel::initTestCase()
+{
+    InitHostResources();
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    // The icons the rows use are distinct pictures of the host.
+    const char* const kIcons[] = {"MapLink.png", "MapLinkDisable.png", "Preview.png",
+                                  "PreviewDisable.png", "picview.png", "picviewDis.png"};
+    QSet<QByteArray> setIcons;
+    for (const char* szIcon : kIcons) {
+        const QImage image = Icon(szIcon).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), szIcon);
+        setIcons.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes())));
+    }
+    QCOMPARE(setIcons.size(), 6);
+}
+
+void tst_AcsAlarmModel::cleanup()
+{
+    StandIn::Script::Instance().Clear();
+    StandIn::Journal::Instance().Clear();
+}
+
+void tst_AcsAlarmModel::headers()
+{
+    CAcsAlarmModel model;
+    const QStringList expected = {"Alarm Type", "Alarm Time", "Position", "Alarm Contents", "Operation"};
+    QCOMPARE(model.columnCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(model.headerData(i, Qt::Horizontal).toString(), QStringLiteral("[M]") + expected.at(i));
+        QCOMPARE(model.headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 0x81);
+    }
+}
+
+void tst_AcsAlarmModel::insertOrderAndCap_data()
+{
+    QTest::addColumn<int>("alarms");
+    QTest::addRow("1") << 1;
+    QTest::addRow("1000") << 1000;
+    QTest::addRow("1001") << 1001;
+    QTest::addRow("2500") << 2500;
+}
+
+// Newest at row 0, at most 1000 rows, the oldest dropped before the new row goes in.
+void tst_AcsAlarmModel::insertOrderAndCap()
+{
+    QFETCH(int, alarms);
+    CAcsAlarmModel model;
+    QSignalSpy spyRemoved(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy spyInserted(&model, &QAbstractItemModel::rowsAboutToBeInserted);
+    for (int i = 0; i < alarms; ++i)
+        model.AddAlarmRecord(Alarm(i));
+
+    const int nKept = qMin(alarms, 1000);
+    QCOMPARE(model.rowCount(), nKept);
+    QCOMPARE(spyInserted.count(), alarms);
+    for (const QList<QVariant>& args : qAsConst(spyInserted))
+        QCOMPARE(args.at(1).toInt(), 0);
+    QCOMPARE(spyRemoved.count(), alarms - nKept);
+    for (const QList<QVariant>& args : qAsConst(spyRemoved)) {
+        QCOMPARE(args.at(1).toInt(), 999);
+        QCOMPARE(args.at(2).toInt(), 999);
+    }
+    for (int nRow = 0; nRow < nKept; ++nRow) {
+        const int nExpected = alarms - 1 - nRow;
+        if (Role(model, nRow, 0, CAcsAlarmModel::AlarmIdRole).toInt() != nExpected)
+            QFAIL(qPrintable(QString("row %1 holds alarm %2, expected %3").arg(nRow)
+                                 .arg(Role(model, nRow, 0, CAcsAlarmModel::AlarmIdRole).toInt()).arg(nExpected)));
+    }
+}
+
+// Qt's item-model contract holds through inserts at the top, the trim and picture updates.
+void tst_AcsAlarmModel::consistentForViews()
+{
+    CAcsAlarmModel model;
+    for (int i = 0; i < 998; ++i)
+        model.AddAlarmRecord(Alarm(i));
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int i = 998; i < 1003; ++i)
+        model.AddAlarmRecord(Alarm(i));
+    model.UpdatePicture(1001, "GUID", QStringLiteral("sim://capture/x/1001/1"));
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+}
+
+void tst_AcsAlarmModel::roles_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+
+    for (int c = 0; c < CAcsAlarmModel::ColumnCount; ++c)
+        QTest::addRow("alarm id, column %d", c) << c << int(CAcsAlarmModel::AlarmIdRole) << QVariant(7);
+    const int D = Qt::DisplayRole;
+    const int O = CAcsAlarmModel::ColumnOperation;
+    QTest::newRow("kind") << 0 << D << QVariant("Door Event");
+    QTest::newRow("time") << 1 << D << QVariant(QDateTime::fromSecsSinceEpoch(1700000007).toString("yyyy-MM-dd hh:mm:ss"));
+    QTest::newRow("position") << 2 << D << QVariant("Main Building Controller:Main Entrance");
+    QTest::newRow("contents") << 3 << D << QVariant("Door Open Timeout");
+    QTest::newRow("no operation text") << O << D << QVariant();
+    QTest::newRow("event time") << O << int(CAcsAlarmModel::EventTimeRole) << QVariant(qint64(1700000007));
+    QTest::newRow("device GUID") << O << int(CAcsAlarmModel::DeviceGUIDRole) << QVariant("7C1E0A52-0001-4B8F-9D11-0000000000A1");
+    QTest::newRow("object GUID") << O << int(CAcsAlarmModel::ObjectGUIDRole) << QVariant("MB-DOOR-01");
+    QTest::newRow("object type") << O << int(CAcsAlarmModel::ObjectTypeRole) << QVariant(14);
+    QTest::newRow("map active") << O << int(CAcsAlarmModel::MapLinkRole) << QVariant(1);
+    QTest::newRow("camera id") << O << int(CAcsAlarmModel::CameraIdRole) << QVariant(101);
+    QTest::newRow("camera online") << O << int(CAcsAlarmModel::CameraOnlineRole) << QVariant(1);
+    QTest::newRow("no picture yet") << O << int(CAcsAlarmModel::PictureAttachedRole) << QVariant(0);
+    QTest::newRow("no picture address") << O << int(CAcsAlarmModel::PictureUrlRole) << QVariant();
+    QTest::newRow("no picture GUID") << O << int(CAcsAlarmModel::PictureGUIDRole) << QVariant();
+    QTest::newRow("map tool tip") << O << 466 << QVariant("[M]Goto Emap");
+    QTest::newRow("video tool tip") << O << 467 << QVariant("[M]Preview Video");
+    QTest::newRow("picture tool tip") << O << 468 << QVariant("[M]Preview Picture");
+    QTest::newRow("data only on the operation cell") << 0 << int(CAcsAlarmModel::ObjectGUIDRole) << QVariant();
+    QTest::newRow("icons only on the operation cell") << 3 << 436 << QVariant();
+}
+
+void tst_AcsAlarmModel::roles()
+{
+    QFETCH(int, column);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+
+    CAcsAlarmModel model;
+    AcsAlarmRowStruct s = Alarm(7);
+    s.nLinkCameraId = 101;
+    model.AddAlarmRecord(Alarm(6));
+    model.AddAlarmRecord(s);
+    const QVariant got = Role(model, 0, column, role);
+    QCOMPARE(got.isValid(), expected.isValid());
+    if (expected.isValid()) {
+        QCOMPARE(got.toString(), expected.toString());
+        if (expected.type() == QVariant::Int || expected.type() == QVariant::LongLong)
+            QCOMPARE(int(got.type()), int(expected.type()));
+    }
+}
+
+void tst_AcsAlarmModel::mapIcon_data()
+{
+    QTest::addColumn<int>("objectType");
+    QTest::addColumn<bool>("mapLink");
+    QTest::addColumn<int>("active");
+    QTest::newRow("door with map link") << 14 << true << 1;
+    QTest::newRow("door without map link") << 14 << false << 0;
+    QTest::newRow("card reader with map link") << 15 << true << 1;
+    QTest::newRow("alarm input with map link") << 16 << true << 1;
+    QTest::newRow("device, even with a map link") << 13 << true << 0;
+    QTest::newRow("device without map link") << 13 << false << 0;
+}
+
+void tst_AcsAlarmModel::mapIcon()
+{
+    QFETCH(int, objectType);
+    QFETCH(bool, mapLink);
+    QFETCH(int, active);
+    CAcsAlarmModel model;
+    AcsAlarmRowStruct s = Alarm(1, objectType);
+    s.bMapLink = mapLink;
+    model.AddAlarmRecord(s);
+    QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::MapLinkRole), QVariant(active));
+    QCOMPARE(IconOf(model, 0, 436), Icon(active ? "MapLink.png" : "MapLinkDisable.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(Role(model, 0, 4, 466).toString(), QStringLiteral("[M]Goto Emap"));
+}
+
+void tst_AcsAlarmModel::liveVideoIcon_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<bool>("scriptOffline");
+    QTest::addColumn<int>("online");
+    QTest::addColumn<bool>("hasCameraRole");
+    QTest::addColumn<int>("lookups");
+    QTest::newRow("no linked camera") << -1 << false << 0 << false << 0;
+    QTest::newRow("online camera") << 101 << false << 1 << true << 1;
+    QTest::newRow("offline camera") << 101 << true << 0 << true << 1;
+    QTest::newRow("camera the host does not know") << 999 << false << 0 << true << 1;
+}
+
+// The live-video icon is active only for a linked camera that the host reports online.
+void tst_AcsAlarmModel::liveVideoIcon()
+{
+    QFETCH(int, camera);
+    QFETCH(bool, scriptOffline);
+    QFETCH(int, online);
+    QFETCH(bool, hasCameraRole);
+    QFETCH(int, lookups);
+    if (scriptOffline)
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("ICamera::IsOnline"), false);
+    CAcsAlarmModel model;
+    AcsAlarmRowStruct s = Alarm(1);
+    s.nLinkCameraId = camera;
+    model.AddAlarmRecord(s);
+    QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::CameraOnlineRole), QVariant(online));
+    QCOMPARE(HasRole(model, 0, 4, CAcsAlarmModel::CameraIdRole), hasCameraRole);
+    if (hasCameraRole)
+        QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::CameraIdRole), QVariant(camera));
+    QCOMPARE(IconOf(model, 0, 437), Icon(online ? "Preview.png" : "PreviewDisable.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(Role(model, 0, 4, 467).toString(), QStringLiteral("[M]Preview Video"));
+    const StandIn::Journal& journal = StandIn::Journal::Instance();
+    QCOMPARE(journal.Count(QStringLiteral("CPublicClientController::GetICameraByID")), lookups);
+    if (lookups)
+        QCOMPARE(journal.Last(QStringLiteral("CPublicClientController::GetICameraByID")).mapArgs.value("cameraId").toInt(), camera);
+}
+
+// A picture address reaches every row of its alarm id, and only those; the
+// picture icon turns active with its tool tip.
+void tst_AcsAlarmModel::updatePicture()
+{
+    CAcsAlarmModel model;
+    model.AddAlarmRecord(Alarm(5));
+    model.AddAlarmRecord(Alarm(6));
+    model.AddAlarmRecord(Alarm(5));
+    QCOMPARE(IconOf(model, 0, 438), Icon("picviewDis.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(Role(model, 0, 4, 468).toString(), QStringLiteral("[M]Preview Picture"));
+
+    QSignalSpy spyChanged(&model, &QAbstractItemModel::dataChanged);
+    const QString strUrl = QStringLiteral("sim://capture/MB-RDR-01/5/1700000005##sim://photo/10000001");
+    model.UpdatePicture(5, "7C1E0A52-0001-4B8F-9D11-0000000000A1", strUrl);
+    QVERIFY(spyChanged.count() > 0);
+    for (int nRow : {0, 2}) {
+        QCOMPARE(Role(model, nRow, 4, CAcsAlarmModel::PictureAttachedRole), QVariant(1));
+        // The address is kept whole: this table does not split it.
+        QCOMPARE(Role(model, nRow, 4, CAcsAlarmModel::PictureUrlRole).toString(), strUrl);
+        QCOMPARE(Role(model, nRow, 4, CAcsAlarmModel::PictureGUIDRole).toString(),
+                 QStringLiteral("7C1E0A52-0001-4B8F-9D11-0000000000A1"));
+        QCOMPARE(IconOf(model, nRow, 438), Icon("picview.png").convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(Role(model, nRow, 4, 468).toString(), QStringLiteral("[M]Preview Picture"));
+    }
+    QCOMPARE(Role(model, 1, 4, CAcsAlarmModel::PictureAttachedRole), QVariant(0));
+    QVERIFY(!HasRole(model, 1, 4, CAcsAlarmModel::PictureUrlRole));
+    QCOMPARE(IconOf(model, 1, 438), Icon("picviewDis.png").convertToFormat(QImage::Format_ARGB32));
+
+    // A later address replaces the earlier one.
+    model.UpdatePicture(5, "OTHER-GUID", QStringLiteral("sim://capture/MB-RDR-01/5/1700000099"));
+    QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::PictureUrlRole).toString(), QStringLiteral("sim://capture/MB-RDR-01/5/1700000099"));
+    QCOMPARE(Role(model, 2, 4, CAcsAlarmModel::PictureGUIDRole).toString(), QStringLiteral("OTHER-GUID"));
+}
+
+void tst_AcsAlarmModel::updatePictureIgnored_data()
+{
+    QTest::addColumn<int>("alarmId");
+    QTest::addColumn<QString>("guid");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("alarm id not in the table") << 42 << "GUID" << "sim://capture/x/42/1";
+    QTest::newRow("empty address") << 5 << "GUID" << "";
+    QTest::newRow("empty GUID") << 5 << "" << "sim://capture/x/5/1";
+    QTest::newRow("alarm id -1") << -1 << "GUID" << "sim://capture/x/5/1";
+}
+
+void tst_AcsAlarmModel::updatePictureIgnored()
+{
+    QFETCH(int, alarmId);
+    QFETCH(QString, guid);
+    QFETCH(QString, url);
+    CAcsAlarmModel model;
+    model.UpdatePicture(alarmId, guid.toStdString(), url);   // an empty model takes nothing either
+    model.AddAlarmRecord(Alarm(5));
+    AcsAlarmRowStruct s = Alarm(-1);
+    model.AddAlarmRecord(s);
+    QSignalSpy spyChanged(&model, &QAbstractItemModel::dataChanged);
+    model.UpdatePicture(alarmId, guid.toStdString(), url);
+    QCOMPARE(spyChanged.count(), 0);
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        QCOMPARE(Role(model, nRow, 4, CAcsAlarmModel::PictureAttachedRole), QVariant(0));
+        QVERIFY(!HasRole(model, nRow, 4, CAcsAlarmModel::PictureUrlRole));
+    }
+}
+
+void tst_AcsAlarmModel::alarmInputMapId_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("mapId");
+    QTest::newRow("on no map") << -1 << -1;
+    QTest::newRow("any negative id is none") << -7 << -1;
+    QTest::newRow("first alarm input") << 0 << 100000;
+    QTest::newRow("alarm input 12") << 12 << 100012;
+    QTest::newRow("largest id that takes the offset") << std::numeric_limits<int>::max() - 100000
+                                                       << std::numeric_limits<int>::max();
+    QTest::newRow("id past the offset range") << std::numeric_limits<int>::max() - 99999 << -1;
+}
+
+// "No map" stays "no map": the offset is added only to a real id.
+void tst_AcsAlarmModel::alarmInputMapId()
+{
+    QFETCH(int, id);
+    QFETCH(int, mapId);
+    QCOMPARE(CAcsAlarmModel::MapIdOfAlarmInput(id), mapId);
+}
+
+QTEST_MAIN(tst_AcsAlarmModel)
+#include "tst_AcsAlarmModel.moc"
