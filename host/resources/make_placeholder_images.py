@@ -22,6 +22,12 @@ IMAGES = {
     "VantrelDesk/Tree/Images/Public/Control/Tree/PreviousPage.png": (20, 20, (70, 120, 170), "-"),
     "VantrelDesk/Tree/Images/Public/Control/Tree/NextPage.png": (20, 20, (70, 120, 170), "+"),
     "VantrelDesk/Tree/Images/Public/Control/Tree/LastPage.png": (20, 20, (70, 120, 170), "N"),
+    # Real-time card log: title bar, pop-out button, the icons of the three detail tabs
+    "VantrelDesk/Tree/Images/Public/Control/Tree/TreeBgExA.png": (40, 40, (226, 230, 236), ""),
+    "VantrelDesk/Dialog/Images/Public/Control/Dialog/Popup.png": (24, 23, (90, 110, 140), "+"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/CardHolderInfomation.png": (16, 16, (60, 110, 170), "H"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/Picture.png": (16, 16, (60, 150, 90), "P"),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/Video.png": (16, 16, (170, 90, 60), "V"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png": (120, 150, (128, 128, 136), "PHOTO"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/DisconnectedPicture.png": (120, 150, (52, 72, 104), "OFFLINE"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png": (120, 150, (176, 48, 40), "FAILED"),
