@@ -297,6 +297,9 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "idCardAuthority", strWhere, &p.strIdCardAuthority, false);
         r.String(o, "idCardValidFrom", strWhere, &p.strIdCardValidFrom, false);
         r.String(o, "idCardValidTo", strWhere, &p.strIdCardValidTo, false);
+        r.String(o, "phone", strWhere, &p.strPhone, false);
+        r.String(o, "email", strWhere, &p.strEmail, false);
+        r.String(o, "address", strWhere, &p.strAddress, false);
         if (!r.strError.isEmpty()) break;
         if (setCards.contains(p.strCardNo)) { r.Fail(strWhere, QStringLiteral("card %1 is used twice").arg(p.strCardNo)); break; }
         if (setPersonIds.contains(p.nId)) { r.Fail(strWhere, QStringLiteral("person id %1 is used twice").arg(p.nId)); break; }

@@ -76,6 +76,9 @@ struct SitePerson
     QString strIdCardAuthority;
     QString strIdCardValidFrom; // yyyyMMdd
     QString strIdCardValidTo;   // yyyyMMdd; empty: valid without end
+    QString strPhone;           // contact details in the host's person register
+    QString strEmail;
+    QString strAddress;
 };
 
 // One entry of the site's timeline: a card swipe at a reader.

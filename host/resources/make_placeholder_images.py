@@ -34,6 +34,10 @@ IMAGES = {
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/door_snapshot_small.png": (16, 16, (60, 140, 60), "C"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png": (16, 16, (40, 150, 80), "M"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png": (16, 16, (150, 150, 150), "M"),
+    # ID card view: the card's face and back, and the button that turns it over
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/id-card-face.png": (250, 160, (206, 222, 236), ""),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/id-card-back.png": (250, 160, (224, 214, 196), ""),
+    "VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/switch-id-card.png": (22, 12, (70, 110, 160), ""),
 }
 
 FONT = {

@@ -1,4 +1,5 @@
 // Header-only widgets of the toolkit get their meta objects from this library.
+#include "CheckBox.h"
 #include "ComboBox.h"
 #include "IntValidator.h"
 #include "LineEdit.h"

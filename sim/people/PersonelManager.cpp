@@ -7,6 +7,7 @@
 #include <VantrelGUIToolkit/TextCodec.h>
 
 #include "OrgnizationManager.h"
+#include "sim/PictureFactory.h"
 #include "sim/Site.h"
 
 namespace sim {
@@ -48,10 +49,42 @@ bool CPersonelManager::GetPersonelInfoByCardNo(const std::string& strCardNo, van
         struPersonel.strPersonNo = LocalText(person.strEmployeeNo);
         struPersonel.nGender = GenderCode(person.strGender);
         struPersonel.nPersonId = person.nId;
+        struPersonel.strPhone = LocalText(person.strPhone);
+        struPersonel.strEmail = LocalText(person.strEmail);
+        struPersonel.strAddress = LocalText(person.strAddress);
+        // The register files a person under the ID card when there is one.
+        struPersonel.nIDType = person.strIdCardNo.isEmpty() ? 0 : 1;
+        struPersonel.strIDNo = person.strIdCardNo.toStdString();
     }
     StandIn::Journal::Instance().Record("ViewBroker", kCall,
         {{"cardNo", QString::fromStdString(strCardNo)},
          {"name", bFound ? person.strName : QString()}}, bFound);
+    return bFound;
+}
+
+bool CPersonelManager::GetPersonelPhoto(int nPersonId, std::string& strPhoto)
+{
+    static const QString kCall = QStringLiteral("IPersonelManager::GetPersonelPhoto");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    strPhoto.clear();
+    QByteArray baPhoto;
+    QVariant vAnswer;
+    if (StandIn::Script::Instance().TakeAnswer(kCall, &vAnswer)) {
+        if (vAnswer.type() == QVariant::ByteArray) {
+            baPhoto = vAnswer.toByteArray();
+        }
+    } else {
+        for (const SitePerson& person : CSite::Instance().Data().lstPeople) {
+            if (person.nId == nPersonId && nPersonId >= 0) {
+                baPhoto = CPictureFactory::ToJpeg(CPictureFactory::PhotoImage(person));
+                break;
+            }
+        }
+    }
+    strPhoto.assign(baPhoto.constData(), static_cast<size_t>(baPhoto.size()));
+    const bool bFound = !strPhoto.empty();
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"personId", nPersonId}, {"bytes", baPhoto.size()}}, bFound);
     return bFound;
 }
 

@@ -5,17 +5,12 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 
-#include <memory>
 #include <new>
 
 #include <Corvane/Log.h>
-#include <DevLinkSDK/DevLinkSDK.h>
 #include <VantrelGUIToolkit/TextCodec.h>
-#include <vantreldesk/DeviceStruct.h>
-#include <vantreldesk/IAbstractMorvDevice.h>
-#include <vantreldesk/IAbstractMorvDeviceManager.h>
 
-#include "common/PluginContext.h"
+#include "PictureDownloader.h"
 
 namespace StatusMonitorPlugin {
 
@@ -26,20 +21,6 @@ const char* const kFailedPicture =
     ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png";
 const QSize kPlaceholderSize(107, 85);
 
-// Hands a device object back to its manager when it goes out of scope.
-class CDeviceRelease
-{
-public:
-    CDeviceRelease(vantreldesk::IAbstractMorvDeviceManager* pManager, vantreldesk::IAbstractMorvDevice* pDevice)
-        : m_pManager(pManager), m_pDevice(pDevice) {}
-    ~CDeviceRelease() { m_pManager->ReleaseDevice(m_pDevice); }
-    CDeviceRelease(const CDeviceRelease&) = delete;
-    CDeviceRelease& operator=(const CDeviceRelease&) = delete;
-
-private:
-    vantreldesk::IAbstractMorvDeviceManager* m_pManager;
-    vantreldesk::IAbstractMorvDevice* m_pDevice;
-};
 } // namespace
 
 CPicturePreviewDlg::CPicturePreviewDlg(QWidget* parent) : QFrame(parent), m_pUi(new Ui::CPicturePreviewDlg)
@@ -108,45 +89,9 @@ bool CPicturePreviewDlg::ShowPicture()
 
 bool CPicturePreviewDlg::GetPicture(const QString& strDeviceGUID, const QString& strPictureUrl, QByteArray& baPicture)
 {
-    baPicture.clear();
-    if (strDeviceGUID.isEmpty() || strPictureUrl.isEmpty()) {
-        return false;
-    }
-    vantreldesk::IAbstractMorvDeviceManager* pManager = CPluginContext::Instance()->GetDeviceManager();
-    if (!pManager) {
-        return false;
-    }
-    vantreldesk::IAbstractMorvDevice* pDevice =
-        pManager->AcquireDevice(VantrelGUIToolkit::ConvertFromUnicode(strDeviceGUID).toStdString());
-    if (!pDevice) {
-        return false;
-    }
-    // The device object goes back to the manager on every path from here.
-    const CDeviceRelease release(pManager, pDevice);
-
-    DeviceStruct struDevice;
-    if (!pManager->GetDeviceStruct(struDevice, pDevice->GetDeviceGUID())) {
-        return false;
-    }
-    std::unique_ptr<char[]> pBuffer(new (std::nothrow) char[kPictureBufferSize]);
-    if (!pBuffer) {
-        CORVANE_LOG_ERROR("VAD", "[CPicturePreviewDlg::GetPicture] Allocate memory failed.");
-        return false;
-    }
-    const QByteArray baUrl = VantrelGUIToolkit::ConvertFromUnicode(strPictureUrl);
-    WKL_DWORD dwLength = 0;
-    if (!WKL_GetPicture_V30(struDevice.struAbstract.nLoginID, baUrl.constData(), pBuffer.get(), kPictureBufferSize,
-                            &dwLength)) {
-        return false;
-    }
-    // The device reports the length; never read past what the buffer holds.
-    if (dwLength > kPictureBufferSize) {
-        CORVANE_LOG_ERROR("VAD", "[CPicturePreviewDlg::GetPicture] Picture length %u exceeds the buffer of %u bytes.",
-                          static_cast<unsigned int>(dwLength), kPictureBufferSize);
-        return false;
-    }
-    baPicture = QByteArray(pBuffer.get(), static_cast<int>(dwLength));
-    return true;
+    return CPictureDownloader::Download(VantrelGUIToolkit::ConvertFromUnicode(strDeviceGUID),
+                                        VantrelGUIToolkit::ConvertFromUnicode(strPictureUrl), kPictureBufferSize,
+                                        baPicture);
 }
 
 QSize CPicturePreviewDlg::PictureArea() const

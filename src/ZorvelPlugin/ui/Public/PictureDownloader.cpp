@@ -1,0 +1,77 @@
+#include "PictureDownloader.h"
+
+#include <memory>
+#include <new>
+
+#include <Corvane/Log.h>
+#include <DevLinkSDK/DevLinkSDK.h>
+#include <vantreldesk/DeviceStruct.h>
+#include <vantreldesk/IAbstractMorvDevice.h>
+#include <vantreldesk/IAbstractMorvDeviceManager.h>
+
+#include "common/PluginContext.h"
+
+namespace StatusMonitorPlugin {
+
+namespace {
+
+// Hands a device object back to its manager when it goes out of scope.
+class CDeviceRelease
+{
+public:
+    CDeviceRelease(vantreldesk::IAbstractMorvDeviceManager* pManager, vantreldesk::IAbstractMorvDevice* pDevice)
+        : m_pManager(pManager), m_pDevice(pDevice) {}
+    ~CDeviceRelease() { m_pManager->ReleaseDevice(m_pDevice); }
+    CDeviceRelease(const CDeviceRelease&) = delete;
+    CDeviceRelease& operator=(const CDeviceRelease&) = delete;
+
+private:
+    vantreldesk::IAbstractMorvDeviceManager* m_pManager;
+    vantreldesk::IAbstractMorvDevice* m_pDevice;
+};
+
+} // namespace
+
+bool CPictureDownloader::Download(const QByteArray& baDeviceGUID, const QByteArray& baPictureUrl,
+                                  unsigned int nBufferSize, QByteArray& baPicture)
+{
+    baPicture.clear();
+    if (baDeviceGUID.isEmpty() || baPictureUrl.isEmpty() || nBufferSize == 0) {
+        return false;
+    }
+    vantreldesk::IAbstractMorvDeviceManager* pManager = CPluginContext::Instance()->GetDeviceManager();
+    if (!pManager) {
+        return false;
+    }
+    vantreldesk::IAbstractMorvDevice* pDevice = pManager->AcquireDevice(baDeviceGUID.toStdString());
+    if (!pDevice) {
+        return false;
+    }
+    // The device object goes back to the manager on every path from here.
+    const CDeviceRelease release(pManager, pDevice);
+
+    DeviceStruct struDevice;
+    if (!pManager->GetDeviceStruct(struDevice, pDevice->GetDeviceGUID())) {
+        return false;
+    }
+    std::unique_ptr<char[]> pBuffer(new (std::nothrow) char[nBufferSize]);
+    if (!pBuffer) {
+        CORVANE_LOG_ERROR("VAD", "[CPictureDownloader::Download] Allocate memory failed.");
+        return false;
+    }
+    WKL_DWORD dwLength = 0;
+    if (!WKL_GetPicture_V30(struDevice.struAbstract.nLoginID, baPictureUrl.constData(), pBuffer.get(), nBufferSize,
+                            &dwLength)) {
+        return false;
+    }
+    // The device reports the length; never read past what the buffer holds.
+    if (dwLength > nBufferSize) {
+        CORVANE_LOG_ERROR("VAD", "[CPictureDownloader::Download] Picture length %u exceeds the buffer of %u bytes.",
+                          static_cast<unsigned int>(dwLength), nBufferSize);
+        return false;
+    }
+    baPicture = QByteArray(pBuffer.get(), static_cast<int>(dwLength));
+    return true;
+}
+
+} // namespace StatusMonitorPlugin

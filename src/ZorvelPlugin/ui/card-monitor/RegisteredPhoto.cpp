@@ -1,0 +1,51 @@
+#include "RegisteredPhoto.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QPixmap>
+
+#include <cstdint>
+#include <new>
+#include <string>
+
+#include <Corvane/Log.h>
+#include <vantreldesk/IPersonelManager.h>
+
+namespace StatusMonitorPlugin {
+
+const char* const CRegisteredPhoto::kDefaultPhoto =
+    ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png";
+
+void CRegisteredPhoto::ShowDefault(QLabel* pLabel)
+{
+    pLabel->setPixmap(QPixmap(QString::fromLatin1(kDefaultPhoto)));
+}
+
+bool CRegisteredPhoto::Show(vantreldesk::IPersonelManager* pManager, int nPersonId, QLabel* pLabel)
+{
+    if (!pLabel) {
+        return false;
+    }
+    try {
+        std::string strPhoto;
+        if (!pManager || !pManager->GetPersonelPhoto(nPersonId, strPhoto) || strPhoto.empty()) {
+            ShowDefault(pLabel);
+            return false;
+        }
+        QPixmap pixmap;
+        if (strPhoto.size() > static_cast<size_t>(INT32_MAX)
+            || !pixmap.loadFromData(reinterpret_cast<const uchar*>(strPhoto.data()), static_cast<uint>(strPhoto.size()))) {
+            CORVANE_LOG_WARN("VAD", "[CRegisteredPhoto::Show] The registered photo of person %d is no picture.", nPersonId);
+            ShowDefault(pLabel);
+            return false;
+        }
+        pLabel->setPixmap(pixmap.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        return true;
+    } catch (const std::bad_alloc&) {
+        CORVANE_LOG_ERROR("VAD", "[CRegisteredPhoto::Show] Out of memory showing the registered photo.");
+        ShowDefault(pLabel);
+        return false;
+    }
+}
+
+} // namespace StatusMonitorPlugin
