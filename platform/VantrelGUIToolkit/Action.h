@@ -1,8 +1,7 @@
 #pragma once
+#include <QAbstractButton>
 #include <QAction>
 #include <QPointer>
-
-class QAbstractButton;
 
 namespace VantrelGUIToolkit {
 
