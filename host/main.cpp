@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <StandIn/Journal.h>
+#include <ViewBroker/SwipeTimelinePlayer.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <vantreldesk/IAbstractWidget.h>
@@ -115,6 +116,10 @@ int main(int argc, char** argv)
         CDemoWindow window(host.GetPageWidget(), QStringLiteral("VantrelDesk demo - %1").arg(host.GetPage()->GetTitle()));
         window.resize(1440, 900);
         window.show();
+
+        // The site's controllers report their card swipes as the timeline says.
+        ViewBroker::CSwipeTimelinePlayer swipes;
+        swipes.Start();
 
         if (parser.isSet(optShot)) {
             const QString strShot = parser.value(optShot);

@@ -76,6 +76,17 @@ bool CPublicClientController::CheckAcsOperRight(int nPermissionType, int nValue,
     return bRight;
 }
 
+void CPublicClientController::ShowFrame(const QString& strFromModule, const QString& strPluginName,
+                                        const QString& strModuleName, const std::string& strDeviceGUID, int nId,
+                                        bool bShow)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::ShowFrame");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"from", strFromModule}, {"plugin", strPluginName}, {"module", strModuleName},
+         {"deviceGuid", QString::fromStdString(strDeviceGUID)}, {"id", nId}, {"show", bShow}});
+}
+
 vantreldesk::IDoor* CPublicClientController::GetIDoorByID(unsigned int nDoorID)
 {
     vantreldesk::IDoor* pDoor = nullptr;

@@ -48,6 +48,13 @@ public:
     // ("CPublicClientController::CheckAcsOperRight") overrides the site's operator.
     bool CheckAcsOperRight(int nPermissionType, int nValue, QWidget* pWidget, int nShowWay);
 
+    // Asks the host to bring up the frame of another module (the map module
+    // for a card reader's map link): the calling module, the target plug-in
+    // and module names, a device GUID, an id inside that module and whether
+    // to show it. The stand-in only journals the request.
+    void ShowFrame(const QString& strFromModule, const QString& strPluginName, const QString& strModuleName,
+                   const std::string& strDeviceGUID, int nId, bool bShow);
+
     // Lookups; null when the host knows nothing. The objects stay the
     // host's: callers do not release them.
     vantreldesk::IDoor* GetIDoorByID(unsigned int nDoorID);
