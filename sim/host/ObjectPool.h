@@ -4,6 +4,7 @@
 // hand-back goes into the acquire ledger under the pool's kind.
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
             T* p = m_fnCreate(key);
             if (!p) return nullptr;
             it = m_mapEntries.emplace(key, Entry{p, 0}).first;
+            m_mapByAddress.emplace(static_cast<const void*>(p), key);
         }
         ++it->second.nRefs;
         CAcquireLedger::Instance().Acquired(m_strKind);
@@ -50,14 +52,17 @@ public:
     bool Release(const I* p)
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        // Fast path: the interface usually sits at the object's own address.
+        auto itAddress = m_mapByAddress.find(static_cast<const void*>(p));
+        if (itAddress != m_mapByAddress.end()) {
+            auto it = m_mapEntries.find(itAddress->second);
+            if (it != m_mapEntries.end() && static_cast<const I*>(it->second.pObject) == p) {
+                return ReleaseEntry(it);
+            }
+        }
         for (auto it = m_mapEntries.begin(); it != m_mapEntries.end(); ++it) {
             if (static_cast<const I*>(it->second.pObject) == p) {
-                CAcquireLedger::Instance().Released(m_strKind);
-                if (--it->second.nRefs == 0) {
-                    delete it->second.pObject;
-                    m_mapEntries.erase(it);
-                }
-                return true;
+                return ReleaseEntry(it);
             }
         }
         CAcquireLedger::Instance().UnknownRelease(m_strKind);
@@ -80,10 +85,24 @@ public:
 
 private:
     struct Entry { T* pObject; int nRefs; };
+
+    template <typename It>
+    bool ReleaseEntry(It it)
+    {
+        CAcquireLedger::Instance().Released(m_strKind);
+        if (--it->second.nRefs == 0) {
+            m_mapByAddress.erase(static_cast<const void*>(it->second.pObject));
+            delete it->second.pObject;
+            m_mapEntries.erase(it);
+        }
+        return true;
+    }
+
     QString m_strKind;
     std::function<T*(const Key&)> m_fnCreate;
     mutable std::recursive_mutex m_mutex;
     std::map<Key, Entry> m_mapEntries;
+    std::unordered_map<const void*, Key> m_mapByAddress;
 };
 
 } // namespace sim
