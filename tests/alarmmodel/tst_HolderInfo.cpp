@@ -358,6 +358,14 @@ void tst_HolderInfo::idCardVariant()
     panel.SetData("10000001", Capture(6), kMainGuid, struCard);
     panel.SetStackedIndex(0);
     QCOMPARE(panel.GetIDCardInfo().strIdNumber, struCard.strIdNumber);
+    // The ID card view on page 0 shows the card.
+    QWidget* pIDCard = panel.findChild<QWidget*>("m_pIDCardWidget");
+    QVERIFY(pIDCard && pIDCard->inherits("StatusMonitorPlugin::CIDCardWidget"));
+    QStringList lstCardTexts;
+    for (QLabel* pLabel : pIDCard->findChildren<QLabel*>()) {
+        lstCardTexts << pLabel->text();
+    }
+    QVERIFY2(lstCardTexts.contains(struCard.strName), qPrintable(lstCardTexts.join('|')));
     QCOMPARE(Field(panel, "m_pNameEdit"), QStringLiteral("Alice Moreau"));
     QCOMPARE(Shown(panel, "m_pRegister"), imgRegister);
     QCOMPARE(StandIn::Journal::Instance().Count("IPersonelManager::GetPersonelPhotoHex"), 0);

@@ -127,6 +127,7 @@ void CHolderInfo::SetData(const QString& strCardNo, const QString& strPictureUrl
         return;
     }
     m_struIDCard = struIDCard;
+    m_pUi->m_pIDCardWidget->SetIDCardInfo(struIDCard);
     if (!CObjectSingleton<CPublicClientController>::Instance()->GetPersonelManager()) {
         return;
     }
