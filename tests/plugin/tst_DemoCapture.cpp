@@ -43,12 +43,13 @@ private slots:
         pPage->show();
         QVERIFY(QTest::qWaitForWindowExposed(pPage));
 
-        // The tile whose name label reads the door's name.
+        // The tile whose name label carries the door's name (shown cut to the
+        // tile's width, whole in the tool tip).
         QWidget* pTile = nullptr;
         for (QWidget* p : pPage->findChildren<QWidget*>()) {
             if (QLatin1String(p->metaObject()->className()) != QLatin1String("StatusMonitorPlugin::CDoorWidget")) continue;
             for (QLabel* pLabel : p->findChildren<QLabel*>()) {
-                if (pLabel->text() == QLatin1String("Main Entrance")) pTile = p;
+                if (pLabel->toolTip() == QLatin1String("Main Entrance")) pTile = p;
             }
         }
         QVERIFY(pTile);

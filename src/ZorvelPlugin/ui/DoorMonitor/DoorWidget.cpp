@@ -1,5 +1,8 @@
 #include "DoorWidget.h"
 
+#include <QLabel>
+#include <QResizeEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -63,8 +66,9 @@ void CDoorWidget::SetDoor(vantreldesk::IDoor* pDoor)
     if (!pDoor) {
         return;
     }
-    m_pUi->m_pLabelDoor->setText(VantrelGUIToolkit::ConvertToUnicode(pDoor->GetDoorName().c_str()));
+    m_strDoorName = VantrelGUIToolkit::ConvertToUnicode(pDoor->GetDoorName().c_str());
     m_pUi->m_pLabelDoor->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    ShowDoorName();
     if (pDoor != m_pDoor) {
         ReleaseHeldDoor();
         m_pDoor = pDoor;
@@ -74,10 +78,31 @@ void CDoorWidget::SetDoor(vantreldesk::IDoor* pDoor)
     }
 }
 
+void CDoorWidget::ShowDoorName()
+{
+    QLabel* pLabel = m_pUi->m_pLabelDoor;
+    // The label takes the tile's width, not its text's.
+    pLabel->setSizePolicy(QSizePolicy::Ignored, pLabel->sizePolicy().verticalPolicy());
+    const int nWidth = pLabel->contentsRect().width();
+    pLabel->setText(nWidth > 0 ? pLabel->fontMetrics().elidedText(m_strDoorName, Qt::ElideRight, nWidth)
+                               : m_strDoorName);
+    pLabel->setToolTip(m_strDoorName);
+}
+
+void CDoorWidget::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    if (!m_strDoorName.isEmpty()) {
+        ShowDoorName();
+    }
+}
+
 void CDoorWidget::ClearDoor()
 {
     ReleaseHeldDoor();
+    m_strDoorName.clear();
     m_pUi->m_pLabelDoor->clear();
+    m_pUi->m_pLabelDoor->setToolTip(QString());
     m_pUi->m_pLabelDoorStatus->clear();
     m_strIconName.clear();
 }

@@ -49,12 +49,17 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void ShowPicture(const char* szName);
     void ReleaseHeldDoor();
+    // Shows the door's name in the tile's width, cut with "..." when it is
+    // wider; the whole name is the label's tool tip.
+    void ShowDoorName();
 
     Ui::CDoorWidget* m_pUi;
+    QString m_strDoorName;
     bool m_bSelected = false;
     bool m_bToggleMode = false;
     vantreldesk::IDoor* m_pDoor = nullptr;
