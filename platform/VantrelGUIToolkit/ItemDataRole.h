@@ -1,6 +1,7 @@
 #pragma once
 // Item data roles that the toolkit's table view draws itself: up to three
-// icon cells in one cell (a pixmap each) and the tool tip of each icon.
+// icon cells in one cell (a pixmap each) and the tool tip of each icon; and
+// the header role of a section with a check box.
 #include <QMetaType>
 
 namespace VantrelGUIToolkit {
@@ -25,6 +26,15 @@ enum CItemDataRole
     MapLinkToolTipRole = ItemMapLinkToolTipRole,
     LiveVideoToolTipRole = ItemLiveVideoToolTipRole,
     PictureToolTipRole = ItemPictureToolTipRole,
+};
+
+// Header data roles that the toolkit's table header reads besides Qt's own.
+enum CHeaderDataRole
+{
+    // bool: the section shows a check box before its text, drawn from the
+    // section's Qt::CheckStateRole; a click on it ticks or unticks the
+    // checkable items of the section, and the box follows their states.
+    HeaderCheckableRole = 386,
 };
 
 // The tool-tip role that belongs to an icon role.

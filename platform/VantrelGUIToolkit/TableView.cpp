@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 
+#include "CheckHeaderView.h"
 #include "TableViewDelegate.h"
 
 namespace VantrelGUIToolkit {
@@ -24,6 +25,10 @@ CTableView::CTableView(QWidget* parent)
     setShowGrid(false);
     setWordWrap(false);
     setMouseTracking(true);
+    // A header that shows the check box of a section that asks for one.
+    CCheckHeaderView* pHeader = new CCheckHeaderView(Qt::Horizontal, this);
+    pHeader->setSectionsClickable(true);
+    setHorizontalHeader(pHeader);
     verticalHeader()->hide();
     // Every row is as high as a row of text wants to be, icons or not.
     QStyleOptionViewItem option;

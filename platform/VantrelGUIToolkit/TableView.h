@@ -14,6 +14,9 @@ namespace VantrelGUIToolkit {
 // the click hit one of the cell's icons, else with ItemCellRole.
 // SignalCurrentChanged reports every change of the current index, to an
 // invalid one too (a new model leaves the view without a current index).
+// The horizontal header is a CCheckHeaderView: a column whose header data
+// holds HeaderCheckableRole shows a check box that ticks or unticks all of
+// the column's items and follows their states.
 class CTableView : public QTableView
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 
 #include <Corvane/FileUtil.h>
 #include <Kelvault/SQLite3Conn.h>
+#include <VantrelGUIToolkit/CheckHeaderView.h>
 #include <VantrelGUIToolkit/TabWidget.h>
 #include <VantrelGUIToolkit/TableView.h>
 #include <ViewBroker/HostDatabaseSchema.h>
@@ -76,6 +77,8 @@ private slots:
     void confirmCollectsCheckStates();
     void closingKeepsTheHandedInEntries_data();
     void closingKeepsTheHandedInEntries();
+    void untickingAllOnATab_data();
+    void untickingAllOnATab();
     void roundTripThroughTheDatabase();
 };
 
@@ -193,6 +196,48 @@ void tst_AlarmSubscribeDlg::closingKeepsTheHandedInEntries()
     Entries result;
     dlg.GetSubscription(result);
     QCOMPARE(Describe(result), Describe(stored));
+}
+
+void tst_AlarmSubscribeDlg::untickingAllOnATab_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("result");
+    // A tab with every entry ticked unticks them with one click; a partly
+    // ticked tab ticks all first.
+    QTest::newRow("device") << "m_pDeviceEventType" << 1 << "0/2/0 0/0/0 1/0/1 1/1/0 2/6/1 2/3/1 3/10/1 3/2/1";
+    QTest::newRow("card reader") << "m_pCardReaderEventType" << 1
+                                 << "0/2/1 0/0/1 1/0/1 1/1/0 2/6/1 2/3/1 3/10/0 3/2/0";
+    QTest::newRow("alarm input, partly ticked") << "m_pAlarmInputEventType" << 2
+                                                << "0/2/1 0/0/1 1/0/0 1/1/0 2/6/1 2/3/1 3/10/1 3/2/1";
+}
+
+void tst_AlarmSubscribeDlg::untickingAllOnATab()
+{
+    QFETCH(QString, view);
+    QFETCH(int, clicks);
+    CAlarmSubscribeDlg dlg(nullptr);
+    dlg.SetSubscription({{3, 10, true}, {2, 6, true}, {0, 2, true}, {1, 0, true}, {3, 2, true}, {0, 0, true},
+                         {1, 1, false}, {2, 3, true}});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    VantrelGUIToolkit::CTableView* pView = dlg.findChild<VantrelGUIToolkit::CTableView*>(view);
+    QVERIFY(pView);
+    VantrelGUIToolkit::CTabWidget* pTabs = dlg.findChild<VantrelGUIToolkit::CTabWidget*>("m_pTabWidget");
+    pTabs->setCurrentWidget(pView->parentWidget());
+    QVERIFY(pView->isVisible());
+    auto* pHeader = qobject_cast<VantrelGUIToolkit::CCheckHeaderView*>(pView->horizontalHeader());
+    QVERIFY(pHeader);
+    for (int i = 0; i < clicks; ++i) {
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier, pHeader->CheckBoxRect(0).center());
+    }
+    QCOMPARE(ModelOf(dlg, view.toLatin1().constData())->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+             int(Qt::Unchecked));
+    ClickConfirm(dlg);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    Entries result;
+    dlg.GetSubscription(result);
+    QTEST(Describe(result), "result");
 }
 
 void tst_AlarmSubscribeDlg::roundTripThroughTheDatabase()

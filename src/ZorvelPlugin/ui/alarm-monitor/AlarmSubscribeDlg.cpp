@@ -1,11 +1,12 @@
 #include "AlarmSubscribeDlg.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
+
+#include <VantrelGUIToolkit/ItemDataRole.h>
 
 #include "common/ACSAlarmDataConvert.h"
 #include "ui_AlarmSubscribeDlg.h"
-
-#include <QHeaderView>
 
 namespace StatusMonitorPlugin {
 
@@ -59,7 +60,7 @@ QStandardItemModel* CAlarmSubscribeDlg::CreateModel()
     pModel->setColumnCount(1);
     pModel->setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     pModel->setHeaderData(0, Qt::Horizontal, Qt::Checked, Qt::CheckStateRole);
-    pModel->setHeaderData(0, Qt::Horizontal, true, kHeaderCheckableRole);
+    pModel->setHeaderData(0, Qt::Horizontal, true, VantrelGUIToolkit::HeaderCheckableRole);
     pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     return pModel;
 }

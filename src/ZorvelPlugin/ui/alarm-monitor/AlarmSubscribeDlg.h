@@ -30,8 +30,6 @@ public:
 
     // The minor type of a row item.
     static const int kMinorTypeRole = Qt::UserRole + 1;
-    // Header role of the toolkit view: the header carries a check box.
-    static const int kHeaderCheckableRole = 386;
 
 private slots:
     void OnOKBtnClicked();
