@@ -31,30 +31,6 @@ QString PersonGUID(int nPersonId)
     return QStringLiteral("PERSON-%1").arg(nPersonId);
 }
 
-bool FindPersonByGUID(const std::string& strPersonGUID, SitePerson* pOut)
-{
-    const QString strGuid = QString::fromStdString(strPersonGUID);
-    for (const SitePerson& person : CSite::Instance().Data().lstPeople) {
-        if (person.nId >= 0 && PersonGUID(person.nId) == strGuid) {
-            *pOut = person;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Contact details the site file does not carry, made up from the person.
-std::string Email(const SitePerson& person)
-{
-    return LocalText(person.strName.toLower().replace(QLatin1Char(' '), QLatin1Char('.'))
-                     + QStringLiteral("@site.example"));
-}
-
-std::string Phone(const SitePerson& person)
-{
-    return LocalText(QStringLiteral("+1 555 01%1").arg(person.nId, 2, 10, QLatin1Char('0')));
-}
-
 } // namespace
 
 CPersonelManager& CPersonelManager::Instance()
