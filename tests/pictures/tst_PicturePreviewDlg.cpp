@@ -66,6 +66,35 @@ QImage CaptureImage(quint32 nAlarmId)
     return image;
 }
 
+
+// A PNG header that claims a picture of w x h pixels and carries no pixels:
+// a few bytes that would make a decoder allocate gigabytes.
+QByteArray PictureClaiming(quint32 nWidth, quint32 nHeight)
+{
+    auto crc32 = [](const QByteArray& data) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : data) {
+            crc ^= static_cast<quint8>(c);
+            for (int k = 0; k < 8; ++k) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    auto be32 = [](quint32 n) {
+        QByteArray b(4, '\0');
+        b[0] = static_cast<char>(n >> 24); b[1] = static_cast<char>(n >> 16);
+        b[2] = static_cast<char>(n >> 8); b[3] = static_cast<char>(n);
+        return b;
+    };
+    auto chunk = [&](const QByteArray& tag, const QByteArray& body) {
+        return be32(static_cast<quint32>(body.size())) + tag + body + be32(crc32(tag + body));
+    };
+    const QByteArray ihdr = be32(nWidth) + be32(nHeight) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray idat = qCompress(QByteArray(16, '\0')).mid(4); // a zlib stream, far too short
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) + chunk("IEND", QByteArray());
+}
+
 } // namespace
 
 class TestPicturePreviewDlg : public QObject
@@ -165,6 +194,9 @@ private slots:
         QTest::newRow("not a picture") << kMainGuid << Capture(1) << QVariant(QByteArray("no jpeg here"))
             << true << true << QString();
         QTest::newRow("empty answer") << kMainGuid << Capture(1) << QVariant(QByteArray()) << true << true << QString();
+        QTest::newRow("picture claiming 40000 x 40000") << kMainGuid << Capture(1)
+            << QVariant(PictureClaiming(40000, 40000)) << true << true
+            << QStringLiteral("larger than the decoder accepts");
         // A joined address names two pictures, not one: the card log splits it first.
         QTest::newRow("joined address") << kMainGuid
             << sim::CPictureAddress::ForSwipe("MB-RDR-01", 1, kSwipeTime, "10000001", true)

@@ -1,7 +1,13 @@
 #include "PictureDownloader.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <Corvane/Log.h>
 #include <DevLinkSDK/DevLinkSDK.h>
@@ -72,6 +78,39 @@ bool CPictureDownloader::Download(const QByteArray& baDeviceGUID, const QByteArr
     }
     baPicture = QByteArray(pBuffer.get(), static_cast<int>(dwLength));
     return true;
+}
+
+bool CPictureDownloader::Decode(const QByteArray& baPicture, QPixmap& pixmap)
+{
+    if (baPicture.isEmpty()) {
+        return false;
+    }
+    QByteArray baData(baPicture);
+    QBuffer buffer(&baData);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxDecodePixels) {
+        CORVANE_LOG_ERROR("VAD", "[CPictureDownloader::Decode] A picture of %d x %d is larger than the decoder accepts.",
+                          size.width(), size.height());
+        return false;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return false;
+    }
+    pixmap = QPixmap::fromImage(image);
+    return !pixmap.isNull();
+}
+
+bool CPictureDownloader::Decode(const char* pData, std::size_t nSize, QPixmap& pixmap)
+{
+    if (!pData || nSize == 0 || nSize > static_cast<std::size_t>(INT32_MAX)) {
+        return false;
+    }
+    return Decode(QByteArray::fromRawData(pData, static_cast<int>(nSize)), pixmap);
 }
 
 } // namespace StatusMonitorPlugin

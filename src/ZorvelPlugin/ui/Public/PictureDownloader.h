@@ -3,8 +3,12 @@
 // at a card swipe, the photo of an ID card) through the device SDK, with
 // the login id of the controller's device record, into a buffer of a given
 // size. The views decode the bytes from memory.
+#include <cstddef>
+
 #include <QByteArray>
 #include <QString>
+
+class QPixmap;
 
 namespace StatusMonitorPlugin {
 
@@ -24,6 +28,14 @@ public:
     // the buffer (logged). The device object is released on every path.
     static bool Download(const QByteArray& baDeviceGUID, const QByteArray& baPictureUrl, unsigned int nBufferSize,
                          QByteArray& baPicture);
+
+    // Decodes picture bytes from a device or the host. A picture whose
+    // header claims more than kMaxDecodePixels is refused before it is
+    // decoded (a small file can claim a huge picture), and logged. False,
+    // with pixmap untouched, for bytes that are no picture.
+    static bool Decode(const QByteArray& baPicture, QPixmap& pixmap);
+    static bool Decode(const char* pData, std::size_t nSize, QPixmap& pixmap);
+    static const qint64 kMaxDecodePixels = 40LL * 1000 * 1000;
 };
 
 } // namespace StatusMonitorPlugin

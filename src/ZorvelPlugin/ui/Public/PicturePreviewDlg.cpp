@@ -72,7 +72,7 @@ bool CPicturePreviewDlg::ShowPicture()
         }
         // Decoded from memory: the picture never passes through a file.
         QPixmap pixmap;
-        if (!pixmap.loadFromData(baPicture)) {
+        if (!CPictureDownloader::Decode(baPicture, pixmap)) {
             ShowPictureNotExists();
             return false;
         }

@@ -67,7 +67,7 @@ QPixmap PhotoFromHex(const std::string& strHex)
         return QPixmap();
     }
     QPixmap pixmap;
-    pixmap.loadFromData(pBuffer.get(), static_cast<uint>(nWritten));
+    CPictureDownloader::Decode(reinterpret_cast<const char*>(pBuffer.get()), nWritten, pixmap);
     return pixmap;
 }
 
@@ -182,7 +182,7 @@ void CHolderInfo::ShowRegisteredPhoto(const std::string& strPersonGUID, int nPer
     } else {
         std::string strPhoto;
         if (pPersonel->GetPersonelPhoto(nPersonId, strPhoto) && !strPhoto.empty()) {
-            pixPhoto.loadFromData(reinterpret_cast<const uchar*>(strPhoto.data()), static_cast<uint>(strPhoto.size()));
+            CPictureDownloader::Decode(strPhoto.data(), strPhoto.size(), pixPhoto);
         }
     }
     ShowPicture(m_pUi->m_pRegister, m_pixRegister, pixPhoto);
@@ -197,7 +197,7 @@ void CHolderInfo::ShowCapturedPicture(const QString& strPictureUrl, const QStrin
     if (CPictureDownloader::Download(VantrelGUIToolkit::ConvertFromUnicode(strDeviceGUID),
                                      VantrelGUIToolkit::ConvertFromUnicode(strPictureUrl), kPictureBufferSize,
                                      baPicture)) {
-        pixPicture.loadFromData(baPicture);
+        CPictureDownloader::Decode(baPicture, pixPicture);
     }
     ShowPicture(m_pUi->m_pSnapPicture, m_pixSnap, pixPicture);
 }

@@ -184,7 +184,7 @@ bool CIDCardWidget::ShowPhoto(const QString& strDeviceGUID, const QString& strPh
         QPixmap pixmap;
         if (CPictureDownloader::Download(strDeviceGUID.toUtf8(), strPhotoUrl.toUtf8(),
                                          CPictureDownloader::kHolderBufferSize, baPhoto)
-            && pixmap.loadFromData(baPhoto)) {
+            && CPictureDownloader::Decode(baPhoto, pixmap)) {
             m_pPhoto->setPixmap(pixmap);
             return true;
         }

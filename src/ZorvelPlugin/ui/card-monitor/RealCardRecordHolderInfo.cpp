@@ -137,7 +137,7 @@ bool CRealCardRecordHolderInfo::ShowCaptured(const QString& strPictureUrl, const
         QPixmap pixmap;
         if (CPictureDownloader::Download(strGUID.toUtf8(), strPictureUrl.toUtf8(), CPictureDownloader::kHolderBufferSize,
                                          baPicture)
-            && pixmap.loadFromData(baPicture)) {
+            && CPictureDownloader::Decode(baPicture, pixmap)) {
             pLabel->setPixmap(pixmap.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
             return true;
         }

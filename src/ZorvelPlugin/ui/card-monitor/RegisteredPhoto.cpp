@@ -11,6 +11,8 @@
 #include <Corvane/Log.h>
 #include <vantreldesk/IPersonelManager.h>
 
+#include "ui/Public/PictureDownloader.h"
+
 namespace StatusMonitorPlugin {
 
 const char* const CRegisteredPhoto::kDefaultPhoto =
@@ -33,8 +35,7 @@ bool CRegisteredPhoto::Show(vantreldesk::IPersonelManager* pManager, int nPerson
             return false;
         }
         QPixmap pixmap;
-        if (strPhoto.size() > static_cast<size_t>(INT32_MAX)
-            || !pixmap.loadFromData(reinterpret_cast<const uchar*>(strPhoto.data()), static_cast<uint>(strPhoto.size()))) {
+        if (!CPictureDownloader::Decode(strPhoto.data(), strPhoto.size(), pixmap)) {
             CORVANE_LOG_WARN("VAD", "[CRegisteredPhoto::Show] The registered photo of person %d is no picture.", nPersonId);
             ShowDefault(pLabel);
             return false;
