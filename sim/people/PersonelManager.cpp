@@ -44,7 +44,19 @@ bool CPersonelManager::GetPersonelInfoByCardNo(const std::string& strCardNo, van
     static const QString kCall = QStringLiteral("IPersonelManager::GetPersonelInfoByCardNo");
     StandIn::Script::Instance().ApplyDelay(kCall);
     SitePerson person;
-    bool bFound = CSite::Instance().FindPersonByCard(QString::fromStdString(strCardNo), &person);
+    const QString strNumber = QString::fromStdString(strCardNo);
+    bool bFound = CSite::Instance().FindPersonByCard(strNumber, &person);
+    if (!bFound && !strNumber.isEmpty()) {
+        // The register also files a person under the number of the ID card
+        // they carry (an ID-card swipe reports that number as its card).
+        for (const SitePerson& p : CSite::Instance().Data().lstPeople) {
+            if (p.strIdCardNo == strNumber) {
+                person = p;
+                bFound = true;
+                break;
+            }
+        }
+    }
     bFound = StandIn::Script::Instance().AnswerOr<bool>(kCall, bFound) && person.nId >= 0;
     if (bFound) {
         struPersonel.strPersonGUID = PersonGUID(person.nId).toStdString();

@@ -154,10 +154,11 @@ private slots:
         m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), true));
         Settle();
         QCOMPARE(HolderPage(log), 0);
-        // The card shows the name on the ID card; the person register knows
-        // no card under the ID number, and the captured picture still comes.
+        // The card shows the name on the ID card; the row's card number is
+        // the ID number, under which the person register files its holder
+        // too, and the captured picture still comes.
         QCOMPARE(log.GetHolderPanel()->findChild<QLabel*>(QStringLiteral("m_pName"))->text(), QStringLiteral("Dmitri Orlov"));
-        QCOMPARE(HolderName(log), QStringLiteral("-"));
+        QCOMPARE(HolderName(log), QStringLiteral("Dmitri Orlov"));
         QCOMPARE(Downloads(kHolderBuffer), 2);
         QStringList lstNames;
         for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries(kCall)) {
