@@ -580,8 +580,14 @@ void CRealCardLogMonitorWidget::RestoreHeaderState()
     settings.beginGroup(QLatin1String(kSettingsGroup));
     const QByteArray baState = settings.value(QLatin1String(kHeaderStateKey)).toByteArray();
     settings.endGroup();
-    if (!baState.isEmpty()) {
-        m_pUi->m_pCardRecordTable->horizontalHeader()->restoreState(baState);
+    QHeaderView* pHeader = m_pUi->m_pCardRecordTable->horizontalHeader();
+    if (baState.isEmpty() || !pHeader->restoreState(baState)) {
+        // No saved layout yet: widths that fit what the columns hold.
+        static const int kWidths[] = {120, 130, 110, 110, 170, 230, 70, 170, 80};
+        const int nColumns = qMin(pHeader->count(), static_cast<int>(sizeof(kWidths) / sizeof(kWidths[0])));
+        for (int i = 0; i < nColumns; ++i) {
+            pHeader->resizeSection(i, kWidths[i]);
+        }
     }
 }
 
