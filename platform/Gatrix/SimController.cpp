@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include <QAtomicInt>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,7 +22,6 @@
 namespace GatrixSim {
 
 namespace {
-QAtomicInt s_nNextAlarmId(1);
 }
 
 DoorTransition CSimController::TransitionOf(bool bElevator, int nCommand)
@@ -78,7 +76,7 @@ bool CSimController::ApplyCommand(const QString& strControllerGuid, int nDoorNo,
     // The timer runs on the controller object's (the GUI) thread.
     QTimer::singleShot(EventDelayMs(), pController, [pController, strControllerGuid, strDoorGuid, strDoorName, strDeviceName, nAlarmType]() {
         ViewBroker::CClientAlarmEventPool event;
-        event.SetAlarmID(static_cast<unsigned int>(s_nNextAlarmId.fetchAndAddRelaxed(1)));
+        event.SetAlarmID(CPublicClientController::NextAlarmId());
         event.SetAlarmType(static_cast<vantreldesk::Alarm::AlarmType>(nAlarmType));
         event.SetAlarmTime(std::time(nullptr));
         event.SetObjectType(vantreldesk::IAlarm::ObjectDoor);

@@ -1,8 +1,10 @@
 #include "LogicModel.h"
 
+#include "PublicClientController.h"
+
 #include <StandIn/Journal.h>
 #include <sim/Site.h>
-#include <sim/host/SimCamera.h>
+#include <vantreldesk/ICamera.h>
 
 CLogicModel::CLogicModel(QObject* parent)
     : QStandardItemModel(parent)
@@ -23,20 +25,11 @@ void CLogicModel::Rebuild()
     }
 }
 
-vantreldesk::ICamera* CLogicModel::CameraOf(int nCameraId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[nCameraId];
-    if (!p) p.reset(new sim::CSimCamera(nCameraId));
-    return p.get();
-}
-
 vantreldesk::ICamera* CLogicModel::FindCameraByCameraID(unsigned int nCameraID)
 {
-    vantreldesk::ICamera* pCamera = nullptr;
-    if (nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), nullptr)) {
-        pCamera = CameraOf(static_cast<int>(nCameraID));
-    }
+    vantreldesk::ICamera* pCamera =
+        nCameraID <= 0x7FFFFFFFu ? CObjectSingleton<CPublicClientController>::Instance()->CameraObject(static_cast<int>(nCameraID))
+                                 : nullptr;
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::FindCameraByCameraID"),
         {{"cameraId", nCameraID}}, pCamera != nullptr);
     return pCamera;
@@ -49,7 +42,7 @@ vantreldesk::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(int nDeviceCa
     vantreldesk::ICamera* pCamera = nullptr;
     for (const sim::SiteCamera& cam : sim::CSite::Instance().Data().lstCameras) {
         if (!strGuid.isEmpty() && cam.strDeviceGuid == strGuid && cam.nChannel == nChannelNo) {
-            pCamera = CameraOf(cam.nId);
+            pCamera = CObjectSingleton<CPublicClientController>::Instance()->CameraObject(cam.nId);
             break;
         }
     }

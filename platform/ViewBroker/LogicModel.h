@@ -1,10 +1,8 @@
 #pragma once
 // The host's encoding-device group model: one row per camera (text the camera
 // name, role 676 the camera id) and the host's camera lookups over it. The
-// cameras it hands out stay the model's: callers do not release them.
-#include <map>
-#include <memory>
-#include <mutex>
+// cameras it hands out are the host's own camera objects (the same the
+// controller's GetICameraByID gives): callers do not release them.
 #include <string>
 
 #include <QStandardItemModel>
@@ -33,9 +31,4 @@ public:
 private slots:
     void Rebuild();
 
-private:
-    vantreldesk::ICamera* CameraOf(int nCameraId);
-
-    std::mutex m_mutex;
-    std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
 };

@@ -1,5 +1,7 @@
 #include "PublicClientController.h"
 
+#include <atomic>
+
 #include <QWidget>
 
 #include "LogicModel.h"
@@ -118,16 +120,27 @@ vantreldesk::IDoor* CPublicClientController::GetIDoorByGuid(const std::string& s
 
 vantreldesk::ICamera* CPublicClientController::GetICameraByID(unsigned int nCameraID)
 {
-    vantreldesk::ICamera* pCamera = nullptr;
-    if (nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), nullptr)) {
-        std::lock_guard<std::mutex> lock(m_mutexLookups);
-        std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[static_cast<int>(nCameraID)];
-        if (!p) p.reset(new sim::CSimCamera(static_cast<int>(nCameraID)));
-        pCamera = p.get();
-    }
+    vantreldesk::ICamera* pCamera = nCameraID <= 0x7FFFFFFFu ? CameraObject(static_cast<int>(nCameraID)) : nullptr;
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetICameraByID"),
         {{"cameraId", nCameraID}}, pCamera != nullptr);
     return pCamera;
+}
+
+unsigned int CPublicClientController::NextAlarmId()
+{
+    static std::atomic<unsigned int> s_nNext(1);
+    return s_nNext++;
+}
+
+vantreldesk::ICamera* CPublicClientController::CameraObject(int nCameraId)
+{
+    if (!sim::CSite::Instance().FindCamera(nCameraId, nullptr)) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[nCameraId];
+    if (!p) p.reset(new sim::CSimCamera(nCameraId));
+    return p.get();
 }
 
 void CPublicClientController::WriteAccessControllerOperateLog(vantreldesk::OperationLogStruct::LogType enumLogType,

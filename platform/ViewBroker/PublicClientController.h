@@ -60,6 +60,12 @@ public:
     vantreldesk::IDoor* GetIDoorByID(unsigned int nDoorID);
     vantreldesk::IDoor* GetIDoorByGuid(const std::string& strDoorGUID);
     vantreldesk::ICamera* GetICameraByID(unsigned int nCameraID);
+    // The host's one camera object of a site camera, without a journal entry
+    // (the host's models hand out the same objects); null for an unknown id.
+    vantreldesk::ICamera* CameraObject(int nCameraId);
+    // The host numbers every access and alarm event it delivers, whichever
+    // device raised it: one sequence for the whole process, from 1.
+    static unsigned int NextAlarmId();
 
     // The host's operation log: an access-controller operation. Texts are in
     // the local code page. Journalled with every argument.

@@ -3,10 +3,9 @@
 #include <QDateTime>
 #include <QTimer>
 
-#include <atomic>
 
 #include <StandIn/Journal.h>
-#include <VantrelGUIToolkit/TextCodec.h>
+#include <sim/host/LocalText.h>
 #include <sim/PictureAddress.h>
 #include <sim/Site.h>
 #include <sim/people/IDCardRegister.h>
@@ -18,10 +17,6 @@ namespace ViewBroker {
 
 namespace {
 
-std::string LocalText(const QString& str)
-{
-    return VantrelGUIToolkit::ConvertFromUnicode(str).toStdString();
-}
 
 // A swipe with its time fixed, so that the event and its picture agree.
 SimSwipe Timed(const SimSwipe& swipe)
@@ -46,12 +41,6 @@ CSimSwipeEmitter::CSimSwipeEmitter(QObject* parent) : QObject(parent) {}
 
 CSimSwipeEmitter::~CSimSwipeEmitter() = default;
 
-unsigned int CSimSwipeEmitter::NextAlarmId()
-{
-    static std::atomic<unsigned int> s_nNext(1);
-    return s_nNext++;
-}
-
 bool CSimSwipeEmitter::BuildEvent(const SimSwipe& swipe, unsigned int nAlarmId, CClientAlarmEventPool* pEvent)
 {
     sim::SiteReader reader;
@@ -65,9 +54,9 @@ bool CSimSwipeEmitter::BuildEvent(const SimSwipe& swipe, unsigned int nAlarmId, 
     pEvent->SetAlarmTime(static_cast<time_t>(swipe.tSwipe));
     pEvent->SetObjectType(15);
     pEvent->SetObjectGUID(reader.strGuid.toStdString());
-    pEvent->SetObjectName(LocalText(reader.strName));
+    pEvent->SetObjectName(sim::ToLocal(reader.strName));
     pEvent->SetAbstractDeviceGUID(controller.strGuid.toStdString());
-    pEvent->SetDeviceName(LocalText(controller.strName));
+    pEvent->SetDeviceName(sim::ToLocal(controller.strName));
     pEvent->SetChannelGUID(reader.strGuid.toStdString());
     pEvent->SetAlarmPulse(true);
     pEvent->SetAlarmStart(true);
@@ -96,7 +85,7 @@ QString CSimSwipeEmitter::PictureUrl(const SimSwipe& swipe, unsigned int nAlarmI
 unsigned int CSimSwipeEmitter::Swipe(const SimSwipe& swipeIn)
 {
     const SimSwipe swipe = Timed(swipeIn);
-    const unsigned int nAlarmId = NextAlarmId();
+    const unsigned int nAlarmId = CPublicClientController::NextAlarmId();
     CClientAlarmEventPool event;
     if (!BuildEvent(swipe, nAlarmId, &event)) {
         StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CSimSwipeEmitter::Swipe"),

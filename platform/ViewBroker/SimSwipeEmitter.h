@@ -53,9 +53,6 @@ public:
     // The picture address the controller reports for a swipe.
     static QString PictureUrl(const SimSwipe& swipe, unsigned int nAlarmId);
 
-    // A new alarm id, unique in the process.
-    static unsigned int NextAlarmId();
-
     static const unsigned int kNoAlarm = 0xFFFFFFFFu;
 
 private:

@@ -2,7 +2,7 @@
 
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
-#include <VantrelGUIToolkit/TextCodec.h>
+#include "sim/host/LocalText.h"
 
 #include "OrgnizationManager.h"
 #include "sim/Site.h"
@@ -32,7 +32,7 @@ bool CCardManager::GetCardInfoByCardNo(const std::string& strCardNo, vantreldesk
         struCard.nCardType = 1;
         struCard.nCardState = 0;
         struCard.nPersonId = person.nId;
-        struCard.strCardText = VantrelGUIToolkit::ConvertFromUnicode(person.strCardIdentifier).toStdString();
+        struCard.strCardText = ToLocal(person.strCardIdentifier);
     }
     StandIn::Journal::Instance().Record("ViewBroker", kCall,
         {{"cardNo", QString::fromStdString(strCardNo)},

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include <VantrelGUIToolkit/TextCodec.h>
+#include "sim/host/LocalText.h"
 
 #include "sim/Site.h"
 
@@ -10,10 +10,6 @@ namespace sim {
 
 namespace {
 
-std::string LocalText(const QString& str)
-{
-    return VantrelGUIToolkit::ConvertFromUnicode(str).toStdString();
-}
 
 // The nationality codes of the ID card (1 to 56); the site names a few.
 int NationCode(const QString& strNation)
@@ -35,15 +31,15 @@ bool CIDCardRegister::FillIDCard(const QString& strCardNo, vantreldesk::ACSIDCar
     if (!pIDCard || !CSite::Instance().FindPersonByCard(strCardNo, &person) || person.strIdCardNo.isEmpty()) {
         return false;
     }
-    pIDCard->strName = LocalText(person.strName);
+    pIDCard->strName = ToLocal(person.strName);
     pIDCard->nSex = person.strGender.compare(QLatin1String("Male"), Qt::CaseInsensitive) == 0 ? 1
                   : person.strGender.compare(QLatin1String("Female"), Qt::CaseInsensitive) == 0 ? 2 : 0;
     pIDCard->nNation = NationCode(person.strNation);
     const QDate birth = QDate::fromString(person.strBirth, QStringLiteral("yyyy-MM-dd"));
     pIDCard->strBirth = birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")).toStdString() : std::string();
-    pIDCard->strAddress = LocalText(person.strIdCardAddress);
+    pIDCard->strAddress = ToLocal(person.strIdCardAddress);
     pIDCard->strIdNumber = person.strIdCardNo.toStdString();
-    pIDCard->strIssuingAuthority = LocalText(person.strIdCardAuthority);
+    pIDCard->strIssuingAuthority = ToLocal(person.strIdCardAuthority);
     pIDCard->nTermOfValidity = person.strIdCardValidTo.isEmpty() ? 1 : 0;
     pIDCard->strStartDate = person.strIdCardValidFrom.toStdString();
     pIDCard->strEndDate = person.strIdCardValidTo.toStdString();

@@ -2,7 +2,7 @@
 
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
-#include <VantrelGUIToolkit/TextCodec.h>
+#include "sim/host/LocalText.h"
 
 #include "sim/Site.h"
 
@@ -33,7 +33,7 @@ std::string COrgnizationManager::GetOrgnizationName(const std::string& strOrgGUI
     }
     strName = StandIn::Script::Instance().AnswerOr<QString>(kCall, strName);
     StandIn::Journal::Instance().Record("ViewBroker", kCall, {{"orgGUID", strGuid}}, strName);
-    return VantrelGUIToolkit::ConvertFromUnicode(strName).toStdString();
+    return ToLocal(strName);
 }
 
 } // namespace sim

@@ -4,7 +4,7 @@
 
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
-#include <VantrelGUIToolkit/TextCodec.h>
+#include "sim/host/LocalText.h"
 
 #include "OrgnizationManager.h"
 #include "sim/PictureFactory.h"
@@ -14,10 +14,6 @@ namespace sim {
 
 namespace {
 
-std::string LocalText(const QString& str)
-{
-    return VantrelGUIToolkit::ConvertFromUnicode(str).toStdString();
-}
 
 int GenderCode(const QString& strGender)
 {
@@ -60,15 +56,15 @@ bool CPersonelManager::GetPersonelInfoByCardNo(const std::string& strCardNo, van
     bFound = StandIn::Script::Instance().AnswerOr<bool>(kCall, bFound) && person.nId >= 0;
     if (bFound) {
         struPersonel.strPersonGUID = PersonGUID(person.nId).toStdString();
-        struPersonel.strName = LocalText(person.strName);
+        struPersonel.strName = ToLocal(person.strName);
         struPersonel.strOrgGUID = person.strOrganization.isEmpty()
             ? std::string() : COrgnizationManager::OrgGUIDOf(person.strOrganization);
-        struPersonel.strPersonNo = LocalText(person.strEmployeeNo);
+        struPersonel.strPersonNo = ToLocal(person.strEmployeeNo);
         struPersonel.nGender = GenderCode(person.strGender);
         struPersonel.nPersonId = person.nId;
-        struPersonel.strPhone = LocalText(person.strPhone);
-        struPersonel.strEmail = LocalText(person.strEmail);
-        struPersonel.strAddress = LocalText(person.strAddress);
+        struPersonel.strPhone = ToLocal(person.strPhone);
+        struPersonel.strEmail = ToLocal(person.strEmail);
+        struPersonel.strAddress = ToLocal(person.strAddress);
         // The register files a person under the ID card when there is one.
         struPersonel.nIDType = person.strIdCardNo.isEmpty() ? 0 : 1;
         struPersonel.strIDNo = person.strIdCardNo.toStdString();

@@ -19,10 +19,6 @@ const char* const kDuressCodeCardNo = "51925265141224807766";
 // operation cell. Reserved up front so that a row allocates its values once.
 const int kValuesPerRow = 48;
 
-QString LocalText(const std::string& str)
-{
-    return CAccessTableRows::LocalText(str);
-}
 
 } // namespace
 
@@ -50,7 +46,7 @@ QString CCardSwingModel::IDDateText(const std::string& strDate)
 {
     // Dots only where the date has digits on both sides, so a short or empty
     // date is shown as it came instead of being padded.
-    QString str = LocalText(strDate);
+    QString str = CAccessTableRows::LocalText(strDate);
     if (str.size() > 6) {
         str.insert(6, QLatin1Char('.'));
     }
@@ -66,7 +62,7 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
 
     CTreeViewItem* pItem = new CTreeViewItem(ColumnCount);
     pItem->ReserveData(kValuesPerRow);
-    const QString strCardNo = LocalText(struCard.strCardNo);
+    const QString strCardNo = CAccessTableRows::LocalText(struCard.strCardNo);
     for (int nColumn = 0; nColumn < ColumnCount; ++nColumn) {
         pItem->SetData(nColumn, AlarmIdRole, struCard.nAlarmId);
         pItem->SetData(nColumn, CardNoRole, strCardNo);
@@ -80,24 +76,24 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
         strCardNoText = QObject::tr("Duress Code");
     }
     pItem->SetData(ColumnCardNo, Qt::DisplayRole, strCardNoText);
-    pItem->SetData(ColumnPersonName, Qt::DisplayRole, LocalText(struCard.strPersonName));
-    pItem->SetData(ColumnDepartment, Qt::DisplayRole, LocalText(struCard.strDepartment));
+    pItem->SetData(ColumnPersonName, Qt::DisplayRole, CAccessTableRows::LocalText(struCard.strPersonName));
+    pItem->SetData(ColumnDepartment, Qt::DisplayRole, CAccessTableRows::LocalText(struCard.strDepartment));
     pItem->SetData(ColumnEventTime, Qt::DisplayRole,
                    CAccessTableRows::TimeText(struCard.tEventTime));
-    pItem->SetData(ColumnPosition, Qt::DisplayRole, LocalText(struCard.strPosition));
-    pItem->SetData(ColumnDirection, Qt::DisplayRole, LocalText(struCard.strDirection));
+    pItem->SetData(ColumnPosition, Qt::DisplayRole, CAccessTableRows::LocalText(struCard.strPosition));
+    pItem->SetData(ColumnDirection, Qt::DisplayRole, CAccessTableRows::LocalText(struCard.strDirection));
     pItem->SetData(ColumnEventText, Qt::DisplayRole, struCard.strEventText);
-    pItem->SetData(ColumnCardText, Qt::DisplayRole, LocalText(struCard.strCardText));
+    pItem->SetData(ColumnCardText, Qt::DisplayRole, CAccessTableRows::LocalText(struCard.strCardText));
 
     pItem->SetData(ColumnPersonName, IDCardExistRole, struCard.nIDCardInfoExist);
     if (struCard.nIDCardInfoExist == 1) {
-        pItem->SetData(ColumnPersonName, IDNameRole, LocalText(struCard.strIDName));
+        pItem->SetData(ColumnPersonName, IDNameRole, CAccessTableRows::LocalText(struCard.strIDName));
         pItem->SetData(ColumnPersonName, IDSexRole, struCard.nIDSex);
         pItem->SetData(ColumnPersonName, IDNationRole, struCard.nIDNation);
-        pItem->SetData(ColumnPersonName, IDBirthRole, LocalText(struCard.strIDBirth));
+        pItem->SetData(ColumnPersonName, IDBirthRole, CAccessTableRows::LocalText(struCard.strIDBirth));
         pItem->SetData(ColumnPersonName, IDNumberRole, strCardNoText);
-        pItem->SetData(ColumnPersonName, IDAddressRole, LocalText(struCard.strIDAddress));
-        pItem->SetData(ColumnPersonName, IDAuthorityRole, LocalText(struCard.strIDIssuingAuthority));
+        pItem->SetData(ColumnPersonName, IDAddressRole, CAccessTableRows::LocalText(struCard.strIDAddress));
+        pItem->SetData(ColumnPersonName, IDAuthorityRole, CAccessTableRows::LocalText(struCard.strIDIssuingAuthority));
         const QString strValidTo = struCard.nIDTermOfValidity != 0 ? tr("long time") : IDDateText(struCard.strIDEndDate);
         pItem->SetData(ColumnPersonName, IDValidityRole,
                        IDDateText(struCard.strIDStartDate) + QLatin1Char('-') + strValidTo);
