@@ -15,28 +15,10 @@
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/IAbstractMorvDeviceManager.h>
 
+#include "common/HostObjectHandle.h"
 #include "common/PluginContext.h"
 
 namespace StatusMonitorPlugin {
-
-namespace {
-
-// Hands a device object back to its manager when it goes out of scope.
-class CDeviceRelease
-{
-public:
-    CDeviceRelease(vantreldesk::IAbstractMorvDeviceManager* pManager, vantreldesk::IAbstractMorvDevice* pDevice)
-        : m_pManager(pManager), m_pDevice(pDevice) {}
-    ~CDeviceRelease() { m_pManager->ReleaseDevice(m_pDevice); }
-    CDeviceRelease(const CDeviceRelease&) = delete;
-    CDeviceRelease& operator=(const CDeviceRelease&) = delete;
-
-private:
-    vantreldesk::IAbstractMorvDeviceManager* m_pManager;
-    vantreldesk::IAbstractMorvDevice* m_pDevice;
-};
-
-} // namespace
 
 bool CPictureDownloader::Download(const QByteArray& baDeviceGUID, const QByteArray& baPictureUrl,
                                   unsigned int nBufferSize, QByteArray& baPicture)
@@ -49,15 +31,14 @@ bool CPictureDownloader::Download(const QByteArray& baDeviceGUID, const QByteArr
     if (!pManager) {
         return false;
     }
-    vantreldesk::IAbstractMorvDevice* pDevice = pManager->AcquireDevice(baDeviceGUID.toStdString());
-    if (!pDevice) {
+    // The device object goes back to the manager on every path from here.
+    const DeviceHandle device = AcquireDevice(pManager, baDeviceGUID.toStdString());
+    if (!device) {
         return false;
     }
-    // The device object goes back to the manager on every path from here.
-    const CDeviceRelease release(pManager, pDevice);
 
     DeviceStruct struDevice;
-    if (!pManager->GetDeviceStruct(struDevice, pDevice->GetDeviceGUID())) {
+    if (!pManager->GetDeviceStruct(struDevice, device->GetDeviceGUID())) {
         return false;
     }
     std::unique_ptr<char[]> pBuffer(new (std::nothrow) char[nBufferSize]);
