@@ -2,15 +2,15 @@
 
 #include <new>
 
-#include <ViewBroker/PublicClientController.h>
 
+#include "common/AccessRights.h"
 #include "ui/DoorMonitor/DoorStatusMonitorWidget.h"
 #include "ui_UiStatusMonitorFrame.h"
 
 namespace StatusMonitorPlugin {
 
 CStatusMonitorFrame::CStatusMonitorFrame(QWidget* parent)
-    : QFrame(parent), m_pUi(new Ui::UiStatusMonitorFrame), m_pDoorPage(nullptr)
+    : QFrame(parent), m_pUi(std::make_unique<Ui::UiStatusMonitorFrame>()), m_pDoorPage(nullptr)
 {
     m_pUi->setupUi(this);
     m_pDoorPage = new (std::nothrow) CDoorStatusMonitorWidget(this);
@@ -24,10 +24,7 @@ CStatusMonitorFrame::CStatusMonitorFrame(QWidget* parent)
     }
 }
 
-CStatusMonitorFrame::~CStatusMonitorFrame()
-{
-    delete m_pUi;
-}
+CStatusMonitorFrame::~CStatusMonitorFrame() = default;
 
 QString CStatusMonitorFrame::GetModuleID() { return QStringLiteral("ZorvelPlugin"); }
 QString CStatusMonitorFrame::GetTitle() { return tr("Status Monitor"); }
@@ -48,7 +45,7 @@ void CStatusMonitorFrame::OnLanguageChanged() {}
 
 void CStatusMonitorFrame::CheckRight()
 {
-    const bool bRight = CObjectSingleton<CPublicClientController>::Instance()->CheckAcsOperRight(412, 8, this, 0);
+    const bool bRight = AccessRights::CheckAcsOperRight(this);
     if (m_pDoorPage) {
         m_pDoorPage->SetOperRight(bRight);
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <QFrame>
 
 #include <vantreldesk/IAbstractWidget.h>
@@ -40,7 +42,7 @@ public:
     CDoorStatusMonitorWidget* GetDoorPage() const { return m_pDoorPage; }
 
 private:
-    Ui::UiStatusMonitorFrame* m_pUi;
+    std::unique_ptr<Ui::UiStatusMonitorFrame> m_pUi;
     CDoorStatusMonitorWidget* m_pDoorPage;
 };
 

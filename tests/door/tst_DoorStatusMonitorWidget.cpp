@@ -445,7 +445,8 @@ private slots:
         QTRY_COMPARE(TileDoorIds(page), QList<int>({1, 2, 4, 5}));
         QTRY_COMPARE(page.GetAccessControllerCount(), 2);
         QTRY_COMPARE(page.GetDoorGroupModel()->rowCount(), 5);
-        QTRY_COMPARE(page.GetDoorStatusWidget()->GetObservedGroupCount(), 4);
+        // The grid observes the new group as the host sees it.
+        QTRY_COMPARE(sim::CAcquireLedger::Instance().Observers("groupObserver"), 4);
         for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries("IAbstractMorvDevice::Refresh")) {
             QVERIFY(e.bGuiThread);
         }

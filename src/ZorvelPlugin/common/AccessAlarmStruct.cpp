@@ -13,6 +13,7 @@
 #include <vantreldesk/IPersonelManager.h>
 
 #include "common/ACSAlarmDataConvert.h"
+#include "common/HostObjectHandle.h"
 #include "common/PluginContext.h"
 
 namespace StatusMonitorPlugin {
@@ -57,8 +58,7 @@ void FillIDCard(AccessAlarmStruct& struRecord, const vantreldesk::ACSIDCardStruc
 }
 
 // Camera and map link of an object's linkage for an event type, asked only
-// when the object says it has a linkage. Every kind has its own release,
-// always called for an object that was handed out.
+// when the object says it has a linkage.
 template <typename TObject>
 void ReadLinkage(AccessAlarmStruct& struRecord, TObject* pObject, vantreldesk::Event::EventType enumEvent,
                  bool bMapLinkAllowed)
@@ -73,7 +73,20 @@ void ReadLinkage(AccessAlarmStruct& struRecord, TObject* pObject, vantreldesk::E
     }
 }
 
-// The camera that the event's object links to for the event's type.
+// The first of an extended alarm input's linked cameras; this kind has no map link.
+void ReadLinkageEx(AccessAlarmStruct& struRecord, vantreldesk::IAlarmInputEx* pInput,
+                   vantreldesk::Event::EventType enumEvent)
+{
+    vantreldesk::EventLinkageExStruct struLinkage;
+    if (pInput && pInput->HasEventLinkage() && pInput->GetEventLinkage(enumEvent, struLinkage)
+        && !struLinkage.vecCameraIDs.empty()) {
+        struRecord.nLinkCameraId = struLinkage.vecCameraIDs.front();
+        struRecord.bMapLink = false;
+    }
+}
+
+// The camera that the event's object links to for the event's type. Every
+// object is held by its handle, which hands it back.
 void FillLinkedCamera(AccessAlarmStruct& struRecord, ViewBroker::CClientAlarmEventPool* pEvent,
                       CPublicClientController* pController)
 {
@@ -84,41 +97,20 @@ void FillLinkedCamera(AccessAlarmStruct& struRecord, ViewBroker::CClientAlarmEve
     const vantreldesk::Event::EventType enumEvent = pController->AlarmTypeToEventType(pEvent->GetAlarmType());
     switch (pEvent->GetObjectType()) {
     case vantreldesk::IAlarm::ObjectDevice:
-        if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(struRecord.strDeviceGUID)) {
-            // A device event never carries a map link.
-            ReadLinkage(struRecord, pDevice, enumEvent, false);
-            pDeviceMgr->ReleaseDevice(pDevice);
-        }
+        // A device event never carries a map link.
+        ReadLinkage(struRecord, AcquireDevice(pDeviceMgr, struRecord.strDeviceGUID).get(), enumEvent, false);
         break;
     case vantreldesk::IAlarm::ObjectDoor:
-        if (vantreldesk::IDoor* pDoor = pDeviceMgr->AcquireDoor(struRecord.strDoorGUID)) {
-            ReadLinkage(struRecord, pDoor, enumEvent, true);
-            pDeviceMgr->ReleaseDoor(pDoor);
-        }
+        ReadLinkage(struRecord, AcquireDeviceDoor(pDeviceMgr, struRecord.strDoorGUID).get(), enumEvent, true);
         break;
     case vantreldesk::IAlarm::ObjectCardReader:
-        if (vantreldesk::ICardReader* pReader = pDeviceMgr->AcquireCardReader(struRecord.strCardReaderGUID)) {
-            ReadLinkage(struRecord, pReader, enumEvent, true);
-            pDeviceMgr->ReleaseCardReader(pReader);
-        }
+        ReadLinkage(struRecord, AcquireCardReader(pDeviceMgr, struRecord.strCardReaderGUID).get(), enumEvent, true);
         break;
     case vantreldesk::IAlarm::ObjectAlarmInput:
-        if (vantreldesk::IAlarmInput* pInput = pDeviceMgr->AcquireAlarmInput(struRecord.strAlarmInputGUID)) {
-            ReadLinkage(struRecord, pInput, enumEvent, true);
-            pDeviceMgr->ReleaseAlarmInput(pInput);
-        }
+        ReadLinkage(struRecord, AcquireAlarmInput(pDeviceMgr, struRecord.strAlarmInputGUID).get(), enumEvent, true);
         break;
     case vantreldesk::IAlarm::ObjectAlarmInputEx:
-        if (vantreldesk::IAlarmInputEx* pInput = pDeviceMgr->AcquireAlarmInputEx(struRecord.strAlarmInputGUID)) {
-            vantreldesk::EventLinkageExStruct struLinkage;
-            // The first of the linked cameras; this kind has no map link.
-            if (pInput->HasEventLinkage() && pInput->GetEventLinkage(enumEvent, struLinkage)
-                && !struLinkage.vecCameraIDs.empty()) {
-                struRecord.nLinkCameraId = struLinkage.vecCameraIDs.front();
-                struRecord.bMapLink = false;
-            }
-            pDeviceMgr->ReleaseAlarmInputEx(pInput);
-        }
+        ReadLinkageEx(struRecord, AcquireAlarmInputEx(pDeviceMgr, struRecord.strAlarmInputGUID).get(), enumEvent);
         break;
     default:
         break;

@@ -1,9 +1,13 @@
 #include "CapturePath.h"
 
+#include <string>
+#include <vector>
+
 #include <QDir>
 
 #include <Corvane/TimeUtil.h>
 #include <VantrelGUIToolkit/TextCodec.h>
+#include <XRT/XRT.h>
 
 namespace StatusMonitorPlugin {
 
@@ -77,6 +81,29 @@ CCapturePath::Result CCapturePath::Build(const QString& strCaptureFolder, const 
     *pFolder = strFolder;
     *pPath = strPath;
     return Ok;
+}
+
+bool CCapturePath::MakeDirs(const char* szPath)
+{
+    if (!szPath || !*szPath) {
+        return true;
+    }
+    const std::string strPath(szPath);
+    std::vector<size_t> vecLevels;
+    for (size_t i = 0; i < strPath.size(); ++i) {
+        if (strPath[i] == '/' || strPath[i] == '\\') {
+            if (i >= XRT_MAX_PATH) {
+                return false;   // checked before anything is created
+            }
+            vecLevels.push_back(i);
+        }
+    }
+    for (size_t nEnd : vecLevels) {
+        if (nEnd > 0) {
+            XRT_MakeDir(strPath.substr(0, nEnd).c_str());   // existing levels and drive parts pass
+        }
+    }
+    return true;
 }
 
 } // namespace StatusMonitorPlugin

@@ -40,6 +40,12 @@ public:
     // "." and ".." levels are resolved first). An empty folder stands for a
     // relative path that does not climb out of where it starts.
     static bool LiesInside(const QString& strFolder, const QString& strPath);
+
+    // Creates every folder level of a path (local code page) up to its last
+    // separator ("/" or "\"); levels that exist, and a drive part, pass. An
+    // empty or null path does nothing. False, with nothing created, when a
+    // level is longer than the runtime takes.
+    static bool MakeDirs(const char* szPath);
 };
 
 } // namespace StatusMonitorPlugin

@@ -12,30 +12,29 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 
-#include <Corvane/TimeUtil.h>
 #include <DevLinkSDK/DevLinkSDK.h>
-#include <Gatrix/Gatrix.h>
 #include <VantrelGUIToolkit/StandardItem.h>
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <VantrelGUIToolkit/ToolPushButton.h>
 #include <ViewBroker/InformationMgr.h>
-#include <ViewBroker/LogicModel.h>
 #include <ViewBroker/PublicClientController.h>
-#include <ViewBroker/SystemStatusMonitor.h>
 #include <XRT/XRT.h>
-#include <vantreldesk/IAbstractConfigManager.h>
 #include <vantreldesk/IAbstractGroupManager.h>
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/IAbstractMorvDeviceManager.h>
-#include <vantreldesk/ICamera.h>
 #include <vantreldesk/IDoor.h>
 
 #include "CapturePath.h"
+#include "DoorCapture.h"
+#include "DoorCommandSender.h"
 #include "DoorStatusWidget.h"
 #include "DoorWidget.h"
 #include "ManualCpatureConfigMgr.h"
 #include "Model/DoorGroupModel.h"
 #include "TinyXml/TinyXml.h"
+#include "common/AccessRights.h"
+#include "common/DoorProtocol.h"
+#include "common/HostNoticeKinds.h"
 #include "common/PluginContext.h"
 #include "ui/Public/DlgPreviewPicture.h"
 #include "ui/card-monitor/RealCardLogMonitorWidget.h"
@@ -45,15 +44,13 @@ namespace StatusMonitorPlugin {
 
 namespace {
 const int kAllRole = Qt::UserRole + 2;
-const int kElementType = 51;
-const int kCaptureLogType = 4004;
 const char* const kSepHide = "border-image: url(:/VantrelDesk/Split/Images/Public/Control/Split/SepHideH.png);";
 const char* const kSepShow = "border-image: url(:/VantrelDesk/Split/Images/Public/Control/Split/SepShowH.png);";
 }
 
 CDoorStatusMonitorWidget::CDoorStatusMonitorWidget(QWidget* parent)
     : QWidget(parent)
-    , m_pUi(new Ui::uiStatusMonitor)
+    , m_pUi(std::make_unique<Ui::uiStatusMonitor>())
     , m_bOperRight(true)
     , m_pDoorStatusWidget(new CDoorStatusWidget(this))
     , m_pDoorGroupModel(new CDoorGroupModel(this))
@@ -109,13 +106,9 @@ CDoorStatusMonitorWidget::CDoorStatusMonitorWidget(QWidget* parent)
 
     if (vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager()) {
         pDeviceMgr->AddManagerObserver(this);
-        std::vector<vantreldesk::IAbstractMorvDevice*> vecDevices;
-        pDeviceMgr->GetAccessControllers(vecDevices);
-        for (vantreldesk::IAbstractMorvDevice* pDevice : vecDevices) {
-            if (pDevice) {
-                pDevice->AddObserver(this);
-                m_vecAccessControllers.push_back(pDevice);
-            }
+        m_vecAccessControllers = GetAccessControllers(pDeviceMgr);
+        for (DeviceHandle& device : m_vecAccessControllers) {
+            device.Observe(static_cast<vantreldesk::IAbstractMorvDeviceObserver*>(this));
         }
     }
 
@@ -124,20 +117,16 @@ CDoorStatusMonitorWidget::CDoorStatusMonitorWidget(QWidget* parent)
             this, &CDoorStatusMonitorWidget::OnDoorControl, Qt::UniqueConnection);
 
     // The page does not assume the right: it asks the host as the frame does.
-    m_bOperRight = CObjectSingleton<CPublicClientController>::Instance()->CheckAcsOperRight(412, 8, this, 0);
+    m_bOperRight = AccessRights::CheckAcsOperRight(this);
 }
 
 CDoorStatusMonitorWidget::~CDoorStatusMonitorWidget()
 {
+    // Each handle removes the page's observer and hands its controller back.
+    m_vecAccessControllers.clear();
     if (vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager()) {
-        for (vantreldesk::IAbstractMorvDevice* pDevice : m_vecAccessControllers) {
-            pDevice->RemoveObserver(this);
-            pDeviceMgr->ReleaseDevice(pDevice);
-        }
-        m_vecAccessControllers.clear();
         pDeviceMgr->RemoveManagerObserver(this);
     }
-    delete m_pUi;
 }
 
 CRealCardLogMonitorWidget* CDoorStatusMonitorWidget::GetCardLog() const
@@ -184,7 +173,8 @@ void CDoorStatusMonitorWidget::DeviceManagerStateChanged(const vantreldesk::IAbs
 
 void CDoorStatusMonitorWidget::DeviceStateChanged(const vantreldesk::IAbstractMorvDeviceObserver::Param& param)
 {
-    if (param.nKind != 0 && param.nKind != 1 && param.nKind != 2) {
+    if (param.nKind != HostNotice::DeviceState && param.nKind != HostNotice::DeviceOnline
+        && param.nKind != HostNotice::DeviceConfiguration) {
         return;
     }
     // The group selector is read in the queued slot, on the page's thread.
@@ -199,8 +189,8 @@ void CDoorStatusMonitorWidget::OnUpdateControllerDeviceState(ViewBroker::CMorvDe
     if (!CPluginContext::Instance()->GetDeviceManager()) {
         return;
     }
-    for (vantreldesk::IAbstractMorvDevice* pDevice : m_vecAccessControllers) {
-        pDevice->Refresh();
+    for (const DeviceHandle& device : m_vecAccessControllers) {
+        device->Refresh();
     }
 }
 
@@ -210,31 +200,29 @@ void CDoorStatusMonitorWidget::OnUpdateControllerDeviceMgrState(ViewBroker::CMor
     if (!pDeviceMgr) {
         return;
     }
-    if (struParam.GetKind() == 1) {
-        vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(struParam.GetDeviceGUID());
-        if (!pDevice) {
+    if (struParam.GetKind() == HostNotice::DeviceAdded) {
+        DeviceHandle device = AcquireDevice(pDeviceMgr, struParam.GetDeviceGUID());
+        if (!device) {
             return;
         }
         // A device the page already observes is kept once, so its removal ends the observation.
-        for (vantreldesk::IAbstractMorvDevice* pKept : m_vecAccessControllers) {
-            if (pKept->GetDeviceGUID() == struParam.GetDeviceGUID()) {
-                pDeviceMgr->ReleaseDevice(pDevice);
+        for (const DeviceHandle& kept : m_vecAccessControllers) {
+            if (kept->GetDeviceGUID() == struParam.GetDeviceGUID()) {
                 return;
             }
         }
-        pDevice->AddObserver(this);
-        m_vecAccessControllers.push_back(pDevice);
-    } else if (struParam.GetKind() == 2) {
-        for (auto it = m_vecAccessControllers.begin(); it != m_vecAccessControllers.end(); ++it) {
-            if ((*it)->GetDeviceGUID() == struParam.GetDeviceGUID()) {
-                (*it)->RemoveObserver(this);
-                pDeviceMgr->ReleaseDevice(*it);
-                m_vecAccessControllers.erase(it);
-                break;
-            }
+        device.Observe(static_cast<vantreldesk::IAbstractMorvDeviceObserver*>(this));
+        m_vecAccessControllers.push_back(std::move(device));
+    } else if (struParam.GetKind() == HostNotice::DeviceRemoved) {
+        const auto it = std::find_if(m_vecAccessControllers.begin(), m_vecAccessControllers.end(),
+                                     [&struParam](const DeviceHandle& kept) {
+                                         return kept->GetDeviceGUID() == struParam.GetDeviceGUID();
+                                     });
+        if (it != m_vecAccessControllers.end()) {
+            m_vecAccessControllers.erase(it);
         }
-        for (vantreldesk::IAbstractMorvDevice* pDevice : m_vecAccessControllers) {
-            pDevice->Refresh();
+        for (const DeviceHandle& device : m_vecAccessControllers) {
+            device->Refresh();
         }
     }
 }
@@ -328,19 +316,17 @@ void CDoorStatusMonitorWidget::OnTreeViewDoorGroupClicked(QModelIndex miIndex)
     std::vector<std::string> vecDeviceGUIDs;
     std::unordered_set<unsigned int> setDoorIds;
     std::unordered_set<std::string> setDeviceGUIDs;
-    auto addDoors = [&](std::vector<vantreldesk::IDoor*>& vecDoors) {
-        for (vantreldesk::IDoor* pDoor : vecDoors) {
-            if (!pDoor) continue;
-            const unsigned int nId = static_cast<unsigned int>(pDoor->GetDoorID());
+    auto addDoors = [&](const std::vector<GroupDoorHandle>& vecDoors) {
+        for (const GroupDoorHandle& door : vecDoors) {
+            const unsigned int nId = static_cast<unsigned int>(door->GetDoorID());
             // A door of two groups is shown once.
             if (setDoorIds.insert(nId).second) {
                 vecDoorIds.push_back(nId);
             }
-            const std::string strGuid = pDoor->GetDeviceGUID();
+            const std::string strGuid = door->GetDeviceGUID();
             if (setDeviceGUIDs.insert(strGuid).second) {
                 vecDeviceGUIDs.push_back(strGuid);
             }
-            pGroupMgr->ReleaseDoor(pDoor);
         }
     };
 
@@ -350,17 +336,24 @@ void CDoorStatusMonitorWidget::OnTreeViewDoorGroupClicked(QModelIndex miIndex)
         pGroupMgr->GetGroups(vecGroups);
         for (const GroupStruct& struListed : vecGroups) {
             GroupStruct struGroup;
-            std::vector<vantreldesk::IDoor*> vecDoors;
-            if (!pGroupMgr->GetGroup(struGroup, struListed.nGroupID) || !pGroupMgr->GetGroupDoors(struGroup.nGroupID, vecDoors)) {
+            if (!pGroupMgr->GetGroup(struGroup, struListed.nGroupID)) {
                 continue;
             }
-            addDoors(vecDoors);
+            bool bDoors = false;
+            const std::vector<GroupDoorHandle> vecDoors = GetGroupDoors(pGroupMgr, struGroup.nGroupID, &bDoors);
+            if (bDoors) {
+                addDoors(vecDoors);
+            }
         }
     } else {
         const QVariant vId = miIndex.data(CDoorGroupModel::kGroupIdRole);
-        std::vector<vantreldesk::IDoor*> vecDoors;
-        if (!vId.isValid() || !pGroupMgr->GetGroup(m_struSelectedGroup, vId.toInt())
-            || !pGroupMgr->GetGroupDoors(m_struSelectedGroup.nGroupID, vecDoors)) {
+        if (!vId.isValid() || !pGroupMgr->GetGroup(m_struSelectedGroup, vId.toInt())) {
+            ShowDoorTiles(false);
+            return;
+        }
+        bool bDoors = false;
+        const std::vector<GroupDoorHandle> vecDoors = GetGroupDoors(pGroupMgr, m_struSelectedGroup.nGroupID, &bDoors);
+        if (!bDoors) {
             ShowDoorTiles(false);
             return;
         }
@@ -402,8 +395,8 @@ void CDoorStatusMonitorWidget::ReadDoorStates(const std::vector<std::string>& ve
             continue;
         }
         for (CDoorWidget* pTile : it->second) {
-            int nMode = 4;
-            int nLock = 0;
+            int nMode = DoorProtocol::ModeNormal;
+            int nLock = DoorProtocol::LockClosed;
             pTile->ParseDoorStatus(strStatus, nMode, nLock);
             pTile->SetDoorIcon(nMode, nLock);
         }
@@ -429,8 +422,8 @@ void CDoorStatusMonitorWidget::SetOperRight(bool bRight)
 {
     m_bOperRight = bRight;
     if (bRight) {
-        for (vantreldesk::IAbstractMorvDevice* pDevice : m_vecAccessControllers) {
-            pDevice->Refresh();
+        for (const DeviceHandle& device : m_vecAccessControllers) {
+            device->Refresh();
         }
     }
     UpdateControlButtons();
@@ -452,9 +445,9 @@ void CDoorStatusMonitorWidget::UpdateControlButtons()
         for (CDoorWidget* pTile : lstSelected) {
             if (!pTile || !pTile->GetDoor()) continue;
             const std::string strGuid = pTile->GetDoor()->GetDeviceGUID();
-            vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(strGuid);
-            if (!pDevice) continue;
-            const DeviceAbilityStruct struAbility = pDevice->GetDeviceAbility();
+            const DeviceHandle device = AcquireDevice(pDeviceMgr, strGuid);
+            if (!device) continue;
+            const DeviceAbilityStruct struAbility = device->GetDeviceAbility();
             m_strCurDeviceGUID = strGuid;
             const bool bElevator = struAbility.bElevator;
             m_pUi->m_pBtnOpenDoor->setText(tr("Open Door"));
@@ -464,10 +457,8 @@ void CDoorStatusMonitorWidget::UpdateControlButtons()
             bCallsShown = bElevator;
             if (CManualCpatureConfigMgr::HasManualSnapshot(struAbility.vecCapabilityNames)) {
                 bCaptureShown = true;
-                pDeviceMgr->ReleaseDevice(pDevice);
                 break;
             }
-            pDeviceMgr->ReleaseDevice(pDevice);
         }
     }
     m_pUi->m_pBtnCapture->setVisible(bCaptureShown);
@@ -477,26 +468,7 @@ void CDoorStatusMonitorWidget::UpdateControlButtons()
 
 int CDoorStatusMonitorWidget::GetOperateLogType(int nCommand, int nControllerKind)
 {
-    if (nControllerKind == 0) {
-        switch (nCommand) {
-        case 2: return 4000;
-        case 1: return 4001;
-        case 3: return 4003;
-        default: return 4002;
-        }
-    }
-    if (nControllerKind == 1) {
-        switch (nCommand) {
-        case 2: return 4000;
-        case 1: return 4005;
-        case 0: return 4006;
-        case 3: return 4007;
-        case 5: return 4008;
-        case 6: return 4009;
-        default: return 4002;
-        }
-    }
-    return 4002;
+    return CDoorCommandSender::GetOperateLogType(nCommand, nControllerKind);
 }
 
 void CDoorStatusMonitorWidget::ControlSelectedDoors(int nCommand)
@@ -521,11 +493,8 @@ void CDoorStatusMonitorWidget::ControlSelectedDoors(int nCommand)
         }
         const std::string strGuid = pFirst->GetDoor()->GetDeviceGUID();
         int nGateMode = 0;
-        if (pDeviceMgr) {
-            if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(strGuid)) {
-                nGateMode = pDevice->GetDeviceAbility().nGateMode;
-                pDeviceMgr->ReleaseDevice(pDevice);
-            }
+        if (const DeviceHandle device = AcquireDevice(pDeviceMgr, strGuid)) {
+            nGateMode = device->GetDeviceAbility().nGateMode;
         }
         for (int i = 0; i < lstWork.size();) {
             CDoorWidget* pOther = lstWork.at(i);
@@ -536,7 +505,7 @@ void CDoorStatusMonitorWidget::ControlSelectedDoors(int nCommand)
                 ++i;
                 continue;
             }
-            if (nGateMode == 2) {
+            if (nGateMode == DoorProtocol::kGateModeOneGate) {
                 if (bRefused) {
                     strNames += QLatin1Char(',');
                 }
@@ -555,38 +524,9 @@ void CDoorStatusMonitorWidget::ControlSelectedDoors(int nCommand)
     }
     for (CDoorWidget* pTile : lstSelected) {
         if (pTile && pTile->GetDoor()) {
-            SendDoorCommand(pTile->GetDoor(), nCommand);
+            CDoorCommandSender::Send(pTile->GetDoor(), nCommand);
         }
     }
-}
-
-void CDoorStatusMonitorWidget::SendDoorCommand(vantreldesk::IDoor* pDoor, int nCommand)
-{
-    const std::string strGuid = pDoor->GetDeviceGUID();
-    struGatrixDevTarget struTarget;
-    CTinyXml::FillTarget(strGuid, struTarget);
-    const int nDoorNo = pDoor->GetDoorNo();
-
-    std::string strDeviceName;
-    int nKind = 0;
-    if (vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager()) {
-        if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(strGuid)) {
-            strDeviceName = pDevice->GetDeviceName();
-            nKind = pDevice->GetDeviceAbility().bElevator ? 1 : 0;
-            pDeviceMgr->ReleaseDevice(pDevice);
-        }
-    }
-    const std::string strDoorName = pDoor->GetDoorName();
-    const int nLogType = GetOperateLogType(nCommand, nKind);
-
-    struGatrixControlInfo struControl;
-    struControl.nValue = 1;
-    struControl.nCommand = nCommand;
-    const int nResult = Gatrix_DoControl(struTarget, nDoorNo, struControl);
-    const QString strText = nResult == 0 ? tr("Operation command sent") : tr("Sending operation command failed");
-    CObjectSingleton<CPublicClientController>::Instance()->WriteAccessControllerOperateLog(
-        static_cast<vantreldesk::OperationLogStruct::LogType>(nLogType), strDeviceName, strDoorName, kElementType,
-        VantrelGUIToolkit::ConvertFromUnicode(strText).toStdString(), 0xFFFFFFFFu, std::string());
 }
 
 void CDoorStatusMonitorWidget::OnDoorControl(unsigned int nEntity, int nType, bool bOpen)
@@ -595,21 +535,23 @@ void CDoorStatusMonitorWidget::OnDoorControl(unsigned int nEntity, int nType, bo
     if (!pDoor) {
         return;
     }
-    int nCommand = 2;
+    // The host's command types: 1 open or close, 2 remain open or remain closed.
+    using namespace DoorProtocol;
+    int nCommand = CommandOpen;
     if (nType == 1) {
-        nCommand = bOpen ? 2 : 1;
+        nCommand = bOpen ? CommandOpen : CommandClose;
     } else if (nType == 2) {
-        nCommand = bOpen ? 0 : 3;
+        nCommand = bOpen ? CommandRemainOpen : CommandRemainClosed;
     }
-    SendDoorCommand(pDoor, nCommand);
+    CDoorCommandSender::Send(pDoor, nCommand);
 }
 
-void CDoorStatusMonitorWidget::OnBtnOpenDoorClicked() { ControlSelectedDoors(2); }
-void CDoorStatusMonitorWidget::OnBtnCloseDoorClicked() { ControlSelectedDoors(1); }
-void CDoorStatusMonitorWidget::OnBtnNormalOpenClicked() { ControlSelectedDoors(0); }
-void CDoorStatusMonitorWidget::OnBtnNormalCloseClicked() { ControlSelectedDoors(3); }
-void CDoorStatusMonitorWidget::OnBtnVisitorLadderClicked() { ControlSelectedDoors(5); }
-void CDoorStatusMonitorWidget::OnBtnHolderLadderClicked() { ControlSelectedDoors(6); }
+void CDoorStatusMonitorWidget::OnBtnOpenDoorClicked() { ControlSelectedDoors(DoorProtocol::CommandOpen); }
+void CDoorStatusMonitorWidget::OnBtnCloseDoorClicked() { ControlSelectedDoors(DoorProtocol::CommandClose); }
+void CDoorStatusMonitorWidget::OnBtnNormalOpenClicked() { ControlSelectedDoors(DoorProtocol::CommandRemainOpen); }
+void CDoorStatusMonitorWidget::OnBtnNormalCloseClicked() { ControlSelectedDoors(DoorProtocol::CommandRemainClosed); }
+void CDoorStatusMonitorWidget::OnBtnVisitorLadderClicked() { ControlSelectedDoors(DoorProtocol::CommandVisitorCall); }
+void CDoorStatusMonitorWidget::OnBtnHolderLadderClicked() { ControlSelectedDoors(DoorProtocol::CommandResidentCall); }
 
 CDoorWidget* CDoorStatusMonitorWidget::SingleSelectedTileForCapture()
 {
@@ -650,130 +592,20 @@ void CDoorStatusMonitorWidget::OnReCaptureClicked()
     emit SignalReCaptureResult(strPath);
 }
 
-void CDoorStatusMonitorWidget::WriteCaptureLog(const std::string& strDeviceName, const std::string& strDoorName,
-                                               const QString& strText, unsigned int nCameraID,
-                                               const std::string& strPicturePath)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->WriteAccessControllerOperateLog(
-        static_cast<vantreldesk::OperationLogStruct::LogType>(kCaptureLogType), strDeviceName, strDoorName,
-        kElementType, VantrelGUIToolkit::ConvertFromUnicode(strText).toStdString(), nCameraID, strPicturePath);
-}
-
 bool CDoorStatusMonitorWidget::CapturePicture(CDoorWidget* pDoor, QString& strPath)
 {
-    strPath.clear();
-    if (!CObjectSingleton<CSystemStatusMonitor>::Instance()->IsSnapshotSpaceEnough()) {
-        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
-            QObject::tr("The disk free space is not enough."), this);
-        return false;
-    }
-    if (!pDoor || !pDoor->GetDoor()) {
-        return false;
-    }
-    vantreldesk::IDoor* pHostDoor = pDoor->GetDoor();
-    const std::string strDeviceGUID = pHostDoor->GetDeviceGUID();
-
-    const ManualCaptureConfig& config = CManualCpatureConfigMgr::Instance().GetConfig(m_strCurDeviceGUID);
-    struGatrixCaptureInfo struCapture;
-    std::memset(&struCapture, 0, sizeof(struCapture));
-    struCapture.nPicSize = config.nPicSize;
-    struCapture.nPicQuality = config.nPicQuality;
-
-    struGatrixDevTarget struTarget;
-    CTinyXml::FillTarget(strDeviceGUID, struTarget);
-
-    // The host's capture folder; the settings' own default folder is never used.
-    QString strCaptureFolder;
-    if (vantreldesk::IAbstractConfigManager* pConfigMgr = CPluginContext::Instance()->GetConfigManager()) {
-        if (vantreldesk::IAbstractConfig* pConfig = pConfigMgr->GetConfig()) {
-            strCaptureFolder = VantrelGUIToolkit::ConvertToUnicode(pConfig->GetCapturePath().c_str());
-        }
-    }
-
-    std::string strDeviceName;
-    if (vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager()) {
-        if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(strDeviceGUID)) {
-            strDeviceName = pDevice->GetDeviceName();
-            pDeviceMgr->ReleaseDevice(pDevice);
-        }
-    }
-    const std::string strDoorName = pHostDoor->GetDoorName();
-    const QString strDoorNameText = VantrelGUIToolkit::ConvertToUnicode(strDoorName.c_str());
-    const QString strFailed = tr("Sending operation command failed");
-
-    QString strFolder;
-    QString strFullPath;
-    const CCapturePath::Result enumBuilt = CCapturePath::Build(
-        strCaptureFolder, VantrelGUIToolkit::ConvertToUnicode(pHostDoor->GetDoorLabel().c_str()), strDoorNameText,
-        Corvane::TimeUtil::Now(), &strFolder, &strFullPath);
-    const QByteArray baFolder = VantrelGUIToolkit::ConvertFromUnicode(strFolder);
-    // A path that does not fit, or a level the runtime cannot create, is
-    // refused as a whole: nothing is shortened, created or sent.
-    if (enumBuilt != CCapturePath::Ok || !MakeDirs(baFolder.constData())) {
-        const QString strReason = enumBuilt == CCapturePath::OutsideFolder
-                                      ? tr("The capture path would leave the capture folder.")
-                                      : tr("The capture path is too long.");
-        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(strReason, strDoorNameText, strFailed, this);
-        WriteCaptureLog(strDeviceName, strDoorName, strFailed, 0xFFFFFFFFu, std::string());
-        return false;
-    }
-    strPath = strFullPath;
-    const QByteArray baPath = VantrelGUIToolkit::ConvertFromUnicode(strPath);
-    std::memcpy(struCapture.szPicPath, baPath.constData(), static_cast<size_t>(baPath.size()));
-
-    const int nResult = Gatrix_DoCapture(struTarget, 1, struCapture);
-    if (nResult != 0) {
-        CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfo(), strDoorNameText, strFailed, this);
-        WriteCaptureLog(strDeviceName, strDoorName, strFailed, 0xFFFFFFFFu, std::string());
-        return false;
-    }
-    CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowSnapshotAtScreenRightBottom(strPath, this);
-    WriteCaptureLog(strDeviceName, strDoorName, tr("Operation command sent"), GetLinkedCameraID(strDeviceGUID),
-                    baPath.toStdString());
-    return true;
+    // The tile's own door and controller, never the controller the buttons last examined.
+    return CDoorCapture::Capture(pDoor ? pDoor->GetDoor() : nullptr, this, strPath);
 }
 
 bool CDoorStatusMonitorWidget::MakeDirs(const char* szPath)
 {
-    if (!szPath || !*szPath) {
-        return true;
-    }
-    const std::string strPath(szPath);
-    std::vector<size_t> vecLevels;
-    for (size_t i = 0; i < strPath.size(); ++i) {
-        if (strPath[i] == '/' || strPath[i] == '\\') {
-            if (i >= XRT_MAX_PATH) {
-                return false;   // checked before anything is created
-            }
-            vecLevels.push_back(i);
-        }
-    }
-    for (size_t nEnd : vecLevels) {
-        if (nEnd > 0) {
-            XRT_MakeDir(strPath.substr(0, nEnd).c_str());   // existing levels and drive parts pass
-        }
-    }
-    return true;
+    return CCapturePath::MakeDirs(szPath);
 }
 
 unsigned int CDoorStatusMonitorWidget::GetLinkedCameraID(std::string strDeviceGUID)
 {
-    vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager();
-    if (!pDeviceMgr) {
-        return 0xFFFFFFFFu;
-    }
-    DeviceStruct struDevice;
-    const bool bDevice = pDeviceMgr->GetDeviceStruct(struDevice, strDeviceGUID);
-    CLogicModel* pModel = CObjectSingleton<CPublicClientController>::Instance()->GetEncodeGroupMgrModel();
-    std::vector<ChannelStruct> vecChannels;
-    const bool bChannels = pDeviceMgr->GetDeviceChannels(strDeviceGUID, vecChannels);
-    if (!bDevice || !pModel || !bChannels || vecChannels.empty()) {
-        return 0xFFFFFFFFu;
-    }
-    vantreldesk::ICamera* pCamera = pModel->FindCameraByDeviceGUIDChannelNo(
-        struDevice.struAbstract.nDeviceCategory, strDeviceGUID, vecChannels.front().nChannelNo, false);
-    return pCamera ? static_cast<unsigned int>(pCamera->GetCameraID()) : 0xFFFFFFFFu;
+    return CDoorCapture::GetLinkedCameraID(strDeviceGUID);
 }
 
 void CDoorStatusMonitorWidget::ShowCapturePreview(const QString& strPath)

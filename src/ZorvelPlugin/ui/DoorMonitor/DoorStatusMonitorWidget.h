@@ -2,6 +2,7 @@
 // The "Door Status" page: the door groups with "All" first, the tiles of the
 // selected group with their states, the door command buttons and, below a
 // splitter, the real-time card log.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include <vantreldesk/IAbstractMorvDeviceManagerObserver.h>
 #include <vantreldesk/IAbstractMorvDeviceObserver.h>
 
+#include "common/HostObjectHandle.h"
+
 class QSplitterHandle;
 
 namespace Ui {
@@ -23,11 +26,6 @@ class uiStatusMonitor;
 
 namespace VantrelGUIToolkit {
 class CToolPushButton;
-}
-
-namespace vantreldesk {
-class IAbstractMorvDevice;
-class IDoor;
 }
 
 namespace StatusMonitorPlugin {
@@ -57,21 +55,20 @@ public:
     void SetOperRight(bool bRight);
     bool GetOperRight() const { return m_bOperRight; }
     void ControlSelectedDoors(int nCommand);
+    // The operation-log type of a command on a controller kind (CDoorCommandSender).
     static int GetOperateLogType(int nCommand, int nControllerKind);
 
-    // One manual capture for one tile through its controller; strPath gets
-    // the file's full path (empty when nothing was tried). True when the
-    // controller wrote the picture.
+    // One manual capture for one tile through the tile's own controller
+    // (CDoorCapture); strPath gets the file's full path (empty when nothing
+    // was tried). True when the controller wrote the picture.
     bool CapturePicture(CDoorWidget* pDoor, QString& strPath);
     // The modal preview of a capture with "Capture Again" and "Open Door";
     // nothing when the file holds no picture.
     void ShowCapturePreview(const QString& strPath);
-    // Creates every folder level of a path (local code page) up to its last
-    // separator; levels that exist pass. False, with nothing created, when a
-    // level is longer than the runtime takes.
+    // Creates every folder level of a path up to its last separator (CCapturePath).
     static bool MakeDirs(const char* szPath);
     // The host's id of the camera that is the controller's first video
-    // channel; 0xFFFFFFFF when there is none.
+    // channel; kNoCameraId when there is none (CDoorCapture).
     unsigned int GetLinkedCameraID(std::string strDeviceGUID);
     // Uploads a picture file to a controller through the device SDK; the
     // device's answer goes to strResult.
@@ -121,22 +118,19 @@ private:
     void SetControlButtonsEnabled(bool bEnabled);
     void SetControlButtonsMinimumWidth(int nWidth);
     void SetControlButtonsMaximumWidth(int nWidth);
-    // One door's command: sent through the device-access library and logged.
-    void SendDoorCommand(vantreldesk::IDoor* pDoor, int nCommand);
     // The one selected tile of a capture, or null after the notice.
     CDoorWidget* SingleSelectedTileForCapture();
-    void WriteCaptureLog(const std::string& strDeviceName, const std::string& strDoorName, const QString& strText,
-                         unsigned int nCameraID, const std::string& strPicturePath);
     void ReadDoorStates(const std::vector<std::string>& vecDeviceGUIDs);
     QList<VantrelGUIToolkit::CToolPushButton*> ControlButtons() const;
 
-    Ui::uiStatusMonitor* m_pUi;
+    std::unique_ptr<Ui::uiStatusMonitor> m_pUi;
     bool m_bOperRight;
     CDoorStatusWidget* m_pDoorStatusWidget;
     CDoorGroupModel* m_pDoorGroupModel;
     GroupStruct m_struSelectedGroup;
     std::string m_strCurDeviceGUID;
-    std::vector<vantreldesk::IAbstractMorvDevice*> m_vecAccessControllers;
+    // Every access controller, each observed by the page.
+    std::vector<DeviceHandle> m_vecAccessControllers;
     QSplitterHandle* m_pSplitterHandle = nullptr;
     VantrelGUIToolkit::CToolPushButton* m_pHandleButton = nullptr;
     bool m_bCollapsed = false;

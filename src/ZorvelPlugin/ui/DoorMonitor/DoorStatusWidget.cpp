@@ -14,13 +14,15 @@
 
 #include "DoorStatusMonitorWidget.h"
 #include "DoorWidget.h"
+#include "common/DoorProtocol.h"
+#include "common/HostNoticeKinds.h"
 #include "common/PluginContext.h"
 #include "ui_DoorStatusWidget.h"
 
 namespace StatusMonitorPlugin {
 
 CDoorStatusWidget::CDoorStatusWidget(QWidget* parent)
-    : QWidget(parent), m_pUi(new Ui::CDoorStatusWidget), m_pPage(qobject_cast<CDoorStatusMonitorWidget*>(parent))
+    : QWidget(parent), m_pUi(std::make_unique<Ui::CDoorStatusWidget>()), m_pPage(qobject_cast<CDoorStatusMonitorWidget*>(parent))
 {
     m_pUi->setupUi(this);
     if (!m_pPage) {
@@ -29,15 +31,9 @@ CDoorStatusWidget::CDoorStatusWidget(QWidget* parent)
     // Registered under the type's own name: queued notices need exactly that.
     qRegisterMetaType<ViewBroker::CAreaEvent>("ViewBroker::CAreaEvent");
     connect(this, &CDoorStatusWidget::SignalUpdateDoorGroupState, this, &CDoorStatusWidget::OnUpdateDoorGroupState);
-    if (vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager()) {
-        std::vector<vantreldesk::IGroup*> vecGroups;
-        pGroupMgr->GetGroupObjects(vecGroups);
-        for (vantreldesk::IGroup* pGroup : vecGroups) {
-            if (pGroup) {
-                pGroup->AddObserver(this);
-                m_vecGroups.push_back(pGroup);
-            }
-        }
+    m_vecGroups = GetGroupObjects(CPluginContext::Instance()->GetGroupManager());
+    for (GroupHandle& group : m_vecGroups) {
+        group.Observe(static_cast<vantreldesk::IGroupObserver*>(this));
     }
     QPalette pal = palette();
     pal.setColor(backgroundRole(), QColor(240, 239, 239, 255));
@@ -47,19 +43,11 @@ CDoorStatusWidget::CDoorStatusWidget(QWidget* parent)
 
 CDoorStatusWidget::~CDoorStatusWidget()
 {
-    vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager();
-    for (vantreldesk::IGroup* pGroup : m_vecGroups) {
-        pGroup->RemoveObserver(this);
-        // Every group object the grid was handed goes back to the host.
-        if (pGroupMgr) {
-            pGroupMgr->ReleaseGroup(pGroup);
-        }
-    }
+    // Each handle removes the grid's observer and hands its group back.
     m_vecGroups.clear();
-    // The tiles release their doors as they go with the widget.
+    // The tiles hand their doors back as they go with the widget.
     qDeleteAll(m_lstDoorWidgets);
     m_lstDoorWidgets.clear();
-    delete m_pUi;
 }
 
 bool CDoorStatusWidget::SetDoors(const std::vector<unsigned int>& vecDoorIds)
@@ -106,10 +94,10 @@ bool CDoorStatusWidget::SetDoors(const std::vector<unsigned int>& vecDoorIds)
         if (!pTile) {
             return false;
         }
-        vantreldesk::IDoor* pDoor = pGroupMgr ? pGroupMgr->AcquireDoor(vecIds.at(static_cast<size_t>(i))) : nullptr;
-        if (pDoor) {
-            pTile->SetDoor(pDoor);
-            pTile->SetDoorIcon(4, 0);
+        GroupDoorHandle door = AcquireGroupDoor(pGroupMgr, vecIds.at(static_cast<size_t>(i)));
+        if (door) {
+            pTile->SetDoor(std::move(door));
+            pTile->SetDoorIcon(DoorProtocol::ModeNormal, DoorProtocol::LockClosed);
         } else {
             // No door object for this id: the tile must not keep the door it showed before.
             pTile->ClearDoor();
@@ -125,17 +113,15 @@ void CDoorStatusWidget::UpdateGroupMgrState(int idGroup, bool bAdded)
         return;
     }
     if (bAdded) {
-        if (vantreldesk::IGroup* pGroup = pGroupMgr->AcquireGroup(idGroup)) {
-            pGroup->AddObserver(this);
-            m_vecGroups.push_back(pGroup);
+        if (GroupHandle group = AcquireGroup(pGroupMgr, idGroup)) {
+            group.Observe(static_cast<vantreldesk::IGroupObserver*>(this));
+            m_vecGroups.push_back(std::move(group));
         }
         return;
     }
     for (auto it = m_vecGroups.begin(); it != m_vecGroups.end(); ++it) {
         if ((*it)->GetGroupID() == idGroup) {
-            (*it)->RemoveObserver(this);
-            pGroupMgr->ReleaseGroup(*it);
-            m_vecGroups.erase(it);
+            m_vecGroups.erase(it);   // the handle removes the observer and hands the group back
             return;
         }
     }
@@ -222,14 +208,14 @@ void CDoorStatusWidget::OnUpdateDoorGroupState(const ViewBroker::CAreaEvent& str
 {
     const int nStateType = struParam.GetStateType();
     const int nAreaID = struParam.GetAreaID();
-    if (nStateType == 1) {
+    if (nStateType == HostNotice::GroupRenamed) {
         emit SignalGroupNameChanged(static_cast<unsigned int>(nAreaID));
         return;
     }
     if (nAreaID != m_nGroupID) {
         return;
     }
-    if (nStateType == 21) {
+    if (nStateType == HostNotice::GroupDoorRemoved) {
         CDoorWidget* pFound = nullptr;
         for (CDoorWidget* p : m_lstDoorWidgets) {
             if (p && p->GetDoor() && p->GetDoor()->GetDoorID() == struParam.GetRegionInputID()) {

@@ -2,6 +2,7 @@
 // The door tiles of the shown group, in rows of 120 x 120 tiles that wrap
 // with the width. Keeps the selection (click, Ctrl, Shift), observes the
 // host's door groups and drops the tile of a door that leaves the shown group.
+#include <memory>
 #include <vector>
 
 #include <QList>
@@ -11,12 +12,10 @@
 #include <ViewBroker/AreaEvent.h>
 #include <vantreldesk/IGroupObserver.h>
 
+#include "common/HostObjectHandle.h"
+
 namespace Ui {
 class CDoorStatusWidget;
-}
-
-namespace vantreldesk {
-class IGroup;
 }
 
 namespace StatusMonitorPlugin {
@@ -40,7 +39,6 @@ public:
     QList<CDoorWidget*> GetAllDoorWidgets() const { return m_lstDoorWidgets; }
     int GetColumnCount() const;
     int GetMinimumLayoutHeight() const { return m_nMinimumHeight; }
-    int GetObservedGroupCount() const { return static_cast<int>(m_vecGroups.size()); }
 
     void UpdatePageButtons();
     void RemoveDoorWidget(CDoorWidget* pDoorWidget);
@@ -70,7 +68,7 @@ private:
     void FitToPage();
     int ColumnsForWidth(int nWidth) const;
 
-    Ui::CDoorStatusWidget* m_pUi;
+    std::unique_ptr<Ui::CDoorStatusWidget> m_pUi;
     int m_nTileCount = 0;
     int m_nMinimumHeight = 0;
     int m_nGroupID = -1;
@@ -78,7 +76,8 @@ private:
     CDoorStatusMonitorWidget* m_pPage = nullptr;
     QPointer<CDoorWidget> m_pAnchor;   // cleared by Qt when its tile goes
     QList<CDoorWidget*> m_lstDoorWidgets;
-    std::vector<vantreldesk::IGroup*> m_vecGroups;
+    // Every group of the host, each observed by the grid.
+    std::vector<GroupHandle> m_vecGroups;
 };
 
 } // namespace StatusMonitorPlugin

@@ -1,5 +1,7 @@
 #include "DoorWidget.h"
 
+#include <initializer_list>
+
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -11,11 +13,11 @@
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
-#include <vantreldesk/IAbstractGroupManager.h>
 #include <vantreldesk/IDoor.h>
 
 #include "DoorStatusWidget.h"
 #include "TinyXml/TinyXml.h"
+#include "common/DoorProtocol.h"
 #include "common/PluginContext.h"
 #include "ui_DoorWidget.h"
 
@@ -29,6 +31,14 @@ const char* const kDoorOpen = "door_open.png";
 const char* const kNormallyOpen = "normally_open.png";
 const char* const kNormallyClosed = "normally_closed.png";
 
+// The host's alarm types of door events that change a tile's picture.
+// While the door is held open or closed (modes 2 and 3):
+const std::initializer_list<int> kHeldOpenEvents = {201000, 201002, 201016};
+const std::initializer_list<int> kHeldClosedEvents = {201004, 201017};
+// While the door is controlled (mode 4):
+const std::initializer_list<int> kDoorClosedEvents = {201007, 201011, 201066};
+const std::initializer_list<int> kDoorOpenedEvents = {201006, 201008, 201010, 201012, 201013, 201067, 202002, 202003};
+
 bool IsOneOf(int n, std::initializer_list<int> lst)
 {
     for (int v : lst) {
@@ -38,44 +48,30 @@ bool IsOneOf(int n, std::initializer_list<int> lst)
 }
 }
 
-CDoorWidget::CDoorWidget(QWidget* parent) : QWidget(parent), m_pUi(new Ui::CDoorWidget)
+CDoorWidget::CDoorWidget(QWidget* parent) : QWidget(parent), m_pUi(std::make_unique<Ui::CDoorWidget>())
 {
     m_pUi->setupUi(this);
     connect(CObjectSingleton<CPublicClientController>::Instance(), &CPublicClientController::SignalClientAlarmEvent,
             this, &CDoorWidget::OnSlotClientAlarmEvent);
 }
 
-CDoorWidget::~CDoorWidget()
-{
-    ReleaseHeldDoor();
-    delete m_pUi;
-}
-
-void CDoorWidget::ReleaseHeldDoor()
-{
-    if (m_pDoor) {
-        if (vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager()) {
-            pGroupMgr->ReleaseDoor(m_pDoor);
-        }
-        m_pDoor = nullptr;
-    }
-}
+CDoorWidget::~CDoorWidget() = default;
 
 void CDoorWidget::SetDoor(vantreldesk::IDoor* pDoor)
 {
-    if (!pDoor) {
+    SetDoor(GroupDoorHandle(CPluginContext::Instance()->GetGroupManager(), pDoor));
+}
+
+void CDoorWidget::SetDoor(GroupDoorHandle door)
+{
+    if (!door) {
         return;
     }
-    m_strDoorName = VantrelGUIToolkit::ConvertToUnicode(pDoor->GetDoorName().c_str());
+    m_strDoorName = VantrelGUIToolkit::ConvertToUnicode(door->GetDoorName().c_str());
     m_pUi->m_pLabelDoor->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     ShowDoorName();
-    if (pDoor != m_pDoor) {
-        ReleaseHeldDoor();
-        m_pDoor = pDoor;
-    } else if (vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager()) {
-        // The tile keeps one acquisition of its door.
-        pGroupMgr->ReleaseDoor(pDoor);
-    }
+    // The tile keeps one acquisition of its door: the one it held goes back.
+    m_door = std::move(door);
 }
 
 void CDoorWidget::ShowDoorName()
@@ -86,7 +82,8 @@ void CDoorWidget::ShowDoorName()
     const int nWidth = pLabel->contentsRect().width();
     pLabel->setText(nWidth > 0 ? pLabel->fontMetrics().elidedText(m_strDoorName, Qt::ElideRight, nWidth)
                                : m_strDoorName);
-    pLabel->setToolTip(m_strDoorName);
+    // A tool tip that looks like markup would be shown as rich text.
+    pLabel->setToolTip(m_strDoorName.toHtmlEscaped());
 }
 
 void CDoorWidget::resizeEvent(QResizeEvent* pEvent)
@@ -99,7 +96,7 @@ void CDoorWidget::resizeEvent(QResizeEvent* pEvent)
 
 void CDoorWidget::ClearDoor()
 {
-    ReleaseHeldDoor();
+    m_door.reset();
     m_strDoorName.clear();
     m_pUi->m_pLabelDoor->clear();
     m_pUi->m_pLabelDoor->setToolTip(QString());
@@ -115,8 +112,8 @@ void CDoorWidget::SetSelected(bool bSelected)
 
 void CDoorWidget::ParseDoorStatus(const QString& strStatus, int& nMode, int& nLock)
 {
-    nMode = 4;
-    nLock = 0;
+    nMode = DoorProtocol::ModeNormal;
+    nLock = DoorProtocol::LockClosed;
     if (strStatus.isEmpty()) {
         return;
     }
@@ -126,10 +123,10 @@ void CDoorWidget::ParseDoorStatus(const QString& strStatus, int& nMode, int& nLo
     }
     const QStringList lstLock = lstHalves.at(0).split(QLatin1Char(','), Qt::KeepEmptyParts);
     const QStringList lstState = lstHalves.at(1).split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (lstLock.size() != lstState.size() || !m_pDoor) {
+    if (lstLock.size() != lstState.size() || !m_door) {
         return;
     }
-    const int nNo = m_pDoor->GetDoorNo();
+    const int nNo = m_door->GetDoorNo();
     if (nNo <= 0 || nNo > lstLock.size()) {
         return;
     }
@@ -148,10 +145,10 @@ void CDoorWidget::ParseDoorStatus(const QString& strStatus, int& nMode, int& nLo
 void CDoorWidget::SetDoorIcon(int nMode, int nLock)
 {
     switch (nMode) {
-    case 1: ShowPicture(kDoorClosed); break;
-    case 2: ShowPicture(kNormallyOpen); break;
-    case 3: ShowPicture(kNormallyClosed); break;
-    case 4: ShowPicture(nLock == 1 ? kDoorOpen : kDoorClosed); break;
+    case DoorProtocol::ModeClosed: ShowPicture(kDoorClosed); break;
+    case DoorProtocol::ModeRemainOpen: ShowPicture(kNormallyOpen); break;
+    case DoorProtocol::ModeRemainClosed: ShowPicture(kNormallyClosed); break;
+    case DoorProtocol::ModeNormal: ShowPicture(nLock == DoorProtocol::LockOpen ? kDoorOpen : kDoorClosed); break;
     default: ShowPicture(kDoorClosed); break;
     }
 }
@@ -167,7 +164,7 @@ void CDoorWidget::ShowPicture(const char* szName)
 void CDoorWidget::OnSlotClientAlarmEvent(QObject* pObject)
 {
     ViewBroker::CClientAlarmEventPool* pEvent = qobject_cast<ViewBroker::CClientAlarmEventPool*>(pObject);
-    if (!m_pDoor || !pEvent) {
+    if (!m_door || !pEvent) {
         return;
     }
     const int nObjectType = pEvent->GetObjectType();
@@ -175,7 +172,7 @@ void CDoorWidget::OnSlotClientAlarmEvent(QObject* pObject)
         || !pEvent->IsAlarmPulse()) {
         return;
     }
-    if (pEvent->GetAbstractDeviceGUID() != m_pDoor->GetDeviceGUID() || pEvent->GetObjectGUID() != m_pDoor->GetDoorGUID()) {
+    if (pEvent->GetAbstractDeviceGUID() != m_door->GetDeviceGUID() || pEvent->GetObjectGUID() != m_door->GetDoorGUID()) {
         return;
     }
     const int nAlarmType = static_cast<int>(pEvent->GetAlarmType());
@@ -183,19 +180,20 @@ void CDoorWidget::OnSlotClientAlarmEvent(QObject* pObject)
     if (!CTinyXml::Instance().RequestData(pEvent->GetAbstractDeviceGUID(), CTinyXml::RequestDoorStatus, strStatus)) {
         return;
     }
-    int nMode = 4;
-    int nLock = 0;
+    using namespace DoorProtocol;
+    int nMode = ModeNormal;
+    int nLock = LockClosed;
     ParseDoorStatus(strStatus, nMode, nLock);
-    if (nMode == 2 || nMode == 3) {
-        if (IsOneOf(nAlarmType, {201000, 201002, 201016})) {
-            SetDoorIcon(2, 0);
-        } else if (IsOneOf(nAlarmType, {201004, 201017})) {
+    if (nMode == ModeRemainOpen || nMode == ModeRemainClosed) {
+        if (IsOneOf(nAlarmType, kHeldOpenEvents)) {
+            SetDoorIcon(ModeRemainOpen, LockClosed);
+        } else if (IsOneOf(nAlarmType, kHeldClosedEvents)) {
             ShowPicture(kNormallyClosed);
         }
-    } else if (nMode == 4) {
-        if (IsOneOf(nAlarmType, {201007, 201011, 201066})) {
+    } else if (nMode == ModeNormal) {
+        if (IsOneOf(nAlarmType, kDoorClosedEvents)) {
             ShowPicture(kDoorClosed);
-        } else if (IsOneOf(nAlarmType, {201006, 201008, 201010, 201012, 201013, 201067, 202002, 202003})) {
+        } else if (IsOneOf(nAlarmType, kDoorOpenedEvents)) {
             ShowPicture(kDoorOpen);
         }
     }

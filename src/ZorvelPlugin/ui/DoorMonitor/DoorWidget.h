@@ -2,15 +2,15 @@
 // One tile of the door grid: the door's state picture above its name, a red
 // frame while selected. It re-reads its door's state when the host reports
 // an event of that door.
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
+#include "common/HostObjectHandle.h"
+
 namespace Ui {
 class CDoorWidget;
-}
-
-namespace vantreldesk {
-class IDoor;
 }
 
 namespace StatusMonitorPlugin {
@@ -25,9 +25,10 @@ public:
     // Takes over one acquisition of the door from the group manager. The
     // same door handed again gives its extra acquisition back at once.
     void SetDoor(vantreldesk::IDoor* pDoor);
+    void SetDoor(GroupDoorHandle door);
     // Hands the held door back; the tile then shows no door.
     void ClearDoor();
-    vantreldesk::IDoor* GetDoor() const { return m_pDoor; }
+    vantreldesk::IDoor* GetDoor() const { return m_door.get(); }
 
     bool IsSelected() const { return m_bSelected; }
     void SetSelected(bool bSelected);
@@ -53,16 +54,15 @@ protected:
 
 private:
     void ShowPicture(const char* szName);
-    void ReleaseHeldDoor();
     // Shows the door's name in the tile's width, cut with "..." when it is
-    // wider; the whole name is the label's tool tip.
+    // wider; the whole name is the label's tool tip. The name is plain text.
     void ShowDoorName();
 
-    Ui::CDoorWidget* m_pUi;
+    std::unique_ptr<Ui::CDoorWidget> m_pUi;
     QString m_strDoorName;
     bool m_bSelected = false;
     bool m_bToggleMode = false;
-    vantreldesk::IDoor* m_pDoor = nullptr;
+    GroupDoorHandle m_door;
     QString m_strIconName;
 };
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include <vantreldesk/IAbstractMorvDevice.h>
-#include <vantreldesk/IAbstractMorvDeviceManager.h>
 
+#include "common/HostObjectHandle.h"
 #include "common/PluginContext.h"
 
 namespace StatusMonitorPlugin {
@@ -15,19 +15,22 @@ CManualCpatureConfigMgr::CManualCpatureConfigMgr(QObject* parent) : QObject(pare
 
 const ManualCaptureConfig& CManualCpatureConfigMgr::GetConfig(const std::string& strDeviceGUID)
 {
-    vantreldesk::IAbstractMorvDeviceManager* pDeviceMgr = CPluginContext::Instance()->GetDeviceManager();
-    if (!strDeviceGUID.empty() && pDeviceMgr) {
-        if (vantreldesk::IAbstractMorvDevice* pDevice = pDeviceMgr->AcquireDevice(strDeviceGUID)) {
-            int nPicSize = m_config.nPicSize;
-            int nPicQuality = m_config.nPicQuality;
-            if (pDevice->GetManualCaptureParam(nPicSize, nPicQuality)) {
-                m_config.nPicSize = nPicSize;
-                m_config.nPicQuality = nPicQuality;
-            }
-            pDeviceMgr->ReleaseDevice(pDevice);
-        }
+    if (!strDeviceGUID.empty()) {
+        ReadDeviceParams(AcquireDevice(CPluginContext::Instance()->GetDeviceManager(), strDeviceGUID).get(), m_config);
     }
     return m_config;
+}
+
+bool CManualCpatureConfigMgr::ReadDeviceParams(vantreldesk::IAbstractMorvDevice* pDevice, ManualCaptureConfig& config)
+{
+    int nPicSize = config.nPicSize;
+    int nPicQuality = config.nPicQuality;
+    if (!pDevice || !pDevice->GetManualCaptureParam(nPicSize, nPicQuality)) {
+        return false;
+    }
+    config.nPicSize = nPicSize;
+    config.nPicQuality = nPicQuality;
+    return true;
 }
 
 ManualCaptureConfig CManualCpatureConfigMgr::DefaultConfig()

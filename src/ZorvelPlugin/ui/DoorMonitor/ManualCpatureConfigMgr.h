@@ -11,6 +11,10 @@
 
 #include "ManualCaptureConfig.h"
 
+namespace vantreldesk {
+class IAbstractMorvDevice;
+}
+
 namespace StatusMonitorPlugin {
 
 class CManualCpatureConfigMgr : public QObject, public Corvane::CSingleton<CManualCpatureConfigMgr>
@@ -22,6 +26,10 @@ public:
     // Reads the device's capture parameters into the settings when the host
     // hands the device out; the settings otherwise keep the last values read.
     const ManualCaptureConfig& GetConfig(const std::string& strDeviceGUID);
+
+    // The device's capture parameters into config; false, config unchanged,
+    // when there is no device or it does not answer them.
+    static bool ReadDeviceParams(vantreldesk::IAbstractMorvDevice* pDevice, ManualCaptureConfig& config);
 
     static ManualCaptureConfig DefaultConfig();
     static QString ConfigToString(const ManualCaptureConfig& config);

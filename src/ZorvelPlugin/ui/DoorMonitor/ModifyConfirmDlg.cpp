@@ -6,7 +6,7 @@ namespace StatusMonitorPlugin {
 
 CModifyConfirmDlg::CModifyConfirmDlg(QWidget* parent)
     : VantrelGUIToolkit::CBaseDialogWithBottom(parent)
-    , m_pUi(new Ui::CModifyConfirmDlg)
+    , m_pUi(std::make_unique<Ui::CModifyConfirmDlg>())
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
@@ -14,9 +14,6 @@ CModifyConfirmDlg::CModifyConfirmDlg(QWidget* parent)
     setFixedSize(400, 300);
 }
 
-CModifyConfirmDlg::~CModifyConfirmDlg()
-{
-    delete m_pUi;
-}
+CModifyConfirmDlg::~CModifyConfirmDlg() = default;
 
 } // namespace StatusMonitorPlugin

@@ -1,6 +1,8 @@
 #pragma once
 // Asks "Save new settings?" with confirm and cancel; the caller runs it with
 // exec() and reads the result.
+#include <memory>
+
 #include <VantrelGUIToolkit/BaseDialogWithBottom.h>
 
 namespace Ui {
@@ -17,7 +19,7 @@ public:
     ~CModifyConfirmDlg() override;
 
 private:
-    Ui::CModifyConfirmDlg* m_pUi;
+    std::unique_ptr<Ui::CModifyConfirmDlg> m_pUi;
 };
 
 } // namespace StatusMonitorPlugin

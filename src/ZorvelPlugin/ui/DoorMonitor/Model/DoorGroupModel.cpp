@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QIcon>
-#include <QThread>
 
 #include <Corvane/Log.h>
 #include <VantrelGUIToolkit/StandardItem.h>
@@ -12,6 +11,7 @@
 #include <vantreldesk/GroupStruct.h>
 #include <vantreldesk/IAbstractGroupManager.h>
 
+#include "common/HostNoticeKinds.h"
 #include "common/PluginContext.h"
 
 namespace StatusMonitorPlugin {
@@ -35,6 +35,8 @@ VantrelGUIToolkit::CStandardItem* NewGroupItem(const GroupStruct& struGroup)
 
 CDoorGroupModel::CDoorGroupModel(QObject* parent) : VantrelGUIToolkit::CStandardItemModel(parent)
 {
+    // From a host thread the notice is queued to the model's thread, in the order the notices came.
+    connect(this, &CDoorGroupModel::SignalGroupManagerStateChanged, this, &CDoorGroupModel::OnGroupManagerStateChanged);
     if (vantreldesk::IAbstractGroupManager* pGroupMgr = CPluginContext::Instance()->GetGroupManager()) {
         pGroupMgr->AddGroupManagerObserver(this);
     }
@@ -127,26 +129,18 @@ bool CDoorGroupModel::RenameGroup(int idGroup)
 
 void CDoorGroupModel::GroupManagerStateChanged(const vantreldesk::IGroupManagerObserver::Param& param)
 {
-    const int nKind = param.nKind;
-    const int idGroup = param.nGroupID;
-    if (QThread::currentThread() == thread()) {
-        HandleGroupManagerState(nKind, idGroup);
-        return;
-    }
-    // A host thread: the rows change on the model's thread, in the order the notices came.
-    QMetaObject::invokeMethod(this, [this, nKind, idGroup]() { HandleGroupManagerState(nKind, idGroup); },
-                              Qt::QueuedConnection);
+    emit SignalGroupManagerStateChanged(param.nKind, param.nGroupID);
 }
 
-void CDoorGroupModel::HandleGroupManagerState(int nKind, int idGroup)
+void CDoorGroupModel::OnGroupManagerStateChanged(int nKind, int idGroup)
 {
-    if (nKind == 0) {
+    if (nKind == HostNotice::GroupAdded) {
         if (AddGroup(idGroup)) {
             emit SignalGroupMgrState(idGroup, true);
         } else {
             CORVANE_LOG_ERROR(kAuthor, "CDoorGroupModel::UpdateDoorGroupState add door group failed.");
         }
-    } else if (nKind == 1) {
+    } else if (nKind == HostNotice::GroupRemoved) {
         if (RemoveGroup(idGroup)) {
             emit SignalGroupMgrState(idGroup, false);
         } else {

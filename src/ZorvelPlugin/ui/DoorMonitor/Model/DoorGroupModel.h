@@ -18,6 +18,7 @@ public:
     bool RemoveGroup(int idGroup);
     bool RenameGroup(int idGroup);
 
+    // Host callback, possibly on a host thread: it only copies and emits.
     void GroupManagerStateChanged(const vantreldesk::IGroupManagerObserver::Param& param) override;
 
     static const int kGroupIdRole = Qt::UserRole + 1;
@@ -25,9 +26,13 @@ public:
 
 signals:
     void SignalGroupMgrState(const int idGroup, const bool bAdded);
+    // The copied notice of the host's group manager, handed to the model's thread.
+    void SignalGroupManagerStateChanged(int nKind, int idGroup);
+
+private slots:
+    void OnGroupManagerStateChanged(int nKind, int idGroup);
 
 private:
-    void HandleGroupManagerState(int nKind, int idGroup);
     // Whether a row carries this group id (a row without an id never does).
     static bool RowHasGroup(const QStandardItem* pItem, int idGroup);
 };
