@@ -180,6 +180,60 @@ private slots:
         fixture.Teardown();
     }
 
+    // The buttons' refresh remembers the last controller it could look up;
+    // the capture must use the tile's own controller all the same.
+    void captureUsesTheTilesOwnController_data()
+    {
+        QTest::addColumn<int>("failedLookups");   // AcquireDevice answers false this often after tile 1
+        QTest::addColumn<int>("captures");
+        QTest::newRow("lookup failed at the refresh only") << 1 << 1;
+        QTest::newRow("lookup fails at the capture too") << -1 << 0;
+    }
+
+    void captureUsesTheTilesOwnController()
+    {
+        QFETCH(int, failedLookups);
+        QFETCH(int, captures);
+        QTemporaryDir root;
+        CaptureTest::CFixture fixture;
+        fixture.Setup(root.filePath(QStringLiteral("cap/")));
+        {
+            CDoorStatusMonitorWidget page;
+            page.OnSelectTheFirstDoorGroup();
+            CaptureTest::Select(page, {1});
+            QCOMPARE(page.GetCurrentDeviceGUID(), std::string(DoorTest::kMainController));
+            StandIn::Script::Instance().SetAnswer("IAbstractMorvDeviceManager::AcquireDevice", false, failedLookups);
+            CaptureTest::Select(page, {9});
+            StandIn::Journal::Instance().Clear();
+            QString strPath;
+            QCOMPARE(page.CapturePicture(CaptureTest::Tile(page, 9), strPath), false);   // no manualSnapshot
+            StandIn::Script::Instance().Clear();
+
+            for (const StandIn::JournalEntry& e :
+                 StandIn::Journal::Instance().Entries(QStringLiteral("IAbstractMorvDevice::GetManualCaptureParam"))) {
+                QCOMPARE(e.mapArgs.value("guid").toString(), QLatin1String(DoorTest::kElevatorController));
+            }
+            QCOMPARE(fixture.Door().Calls(CaptureTest::kCapture), captures);
+            if (captures > 0) {
+                QCOMPARE(Last(CaptureTest::kCapture).mapArgs.value("device").toString(),
+                         QLatin1String(DoorTest::kElevatorController));
+            } else {
+                // A clean failure: nothing tried, the notice and the failed entry.
+                QVERIFY(strPath.isEmpty());
+                QCOMPARE(fixture.Door().Calls("IAbstractMorvDevice::GetManualCaptureParam"), 0);
+                QCOMPARE(Last("CInformationMgr::ShowLastErrorInfo").mapArgs.value("text").toString(),
+                         QStringLiteral("Floor 1 Sending operation command failed The door's controller is not available."));
+            }
+            const StandIn::JournalEntry log = Last(CaptureTest::kLog);
+            QCOMPARE(log.mapArgs.value("logType").toInt(), 4004);
+            QCOMPARE(log.mapArgs.value("text").toString(), QStringLiteral("Sending operation command failed"));
+            QCOMPARE(log.mapArgs.value("deviceName").toString(),
+                     captures > 0 ? QStringLiteral("Elevator Controller") : QString());
+        }
+        QCOMPARE(fixture.Door().Imbalance(), QString());
+        fixture.Teardown();
+    }
+
     void captureAgainAndOpenDoorFromThePreview()
     {
         QTemporaryDir root;

@@ -148,7 +148,17 @@ private slots:
         QTest::newRow("size not a number") << "x|1|a" << false;
         QTest::newRow("quality negative") << "2|-1|a" << false;
         QTest::newRow("size all bits") << "4294967295|1|a" << false;
+        // The numbers are digits only.
+        QTest::newRow("size with a leading blank") << " 2|1|a" << false;
+        QTest::newRow("size with a trailing blank") << "2 |1|a" << false;
+        QTest::newRow("size with a plus") << "+2|1|a" << false;
+        QTest::newRow("quality with a plus") << "2|+1|a" << false;
+        QTest::newRow("quality with blanks") << "2| 1 |a" << false;
+        QTest::newRow("size empty") << "|1|a" << false;
+        QTest::newRow("size beyond unsigned") << "4294967296|1|a" << false;
+        QTest::newRow("size not ASCII digits") << QString::fromUtf8("\xd9\xa2|1|a") << false;
         QTest::newRow("three parts") << "2|1|x" << true;
+        QTest::newRow("leading zeros") << "002|01|x" << true;
     }
 
     void captureRequestInput()

@@ -1,6 +1,7 @@
 #include "TinyXml.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <tinyxml.h>
@@ -29,6 +30,32 @@ bool TakeAttribute(const TiXmlAttribute*& pAttr, const char* szName, const char*
 bool IsElement(const TiXmlElement* pElement, const char* szName)
 {
     return pElement && std::strcmp(pElement->Value(), szName) == 0;
+}
+
+// A number of the capture request's input: ASCII digits only (no blanks,
+// no sign) that fit an unsigned int.
+bool ParseDigits(const QString& strText, unsigned int& nValue)
+{
+    if (strText.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : strText) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    bool bOk = false;
+    nValue = strText.toUInt(&bOk, 10);
+    return bOk;
+}
+
+// The picture size that a controller never takes (every bit set).
+const unsigned int kInvalidPicSize = 0xFFFFFFFFu;
+
+// The configCmd attribute value of a request code.
+std::string ConfigCmd(CTinyXml::RequestCode enumCode)
+{
+    return std::to_string(static_cast<int>(enumCode));
 }
 
 // A controller writes every list value with a trailing separator.
@@ -80,7 +107,7 @@ std::string CTinyXml::BuildRequest(RequestCode enumCode, unsigned int nPicSize, 
     pHead->SetAttribute("charset", "utf-8");
     pTable->LinkEndChild(pHead);
     TiXmlElement* pParams = new TiXmlElement("params");
-    pParams->SetAttribute("configCmd", std::to_string(static_cast<int>(enumCode)));
+    pParams->SetAttribute("configCmd", ConfigCmd(enumCode));
     pTable->LinkEndChild(pParams);
     if (enumCode == RequestManualCapture) {
         TiXmlElement* pData = new TiXmlElement("data");
@@ -134,11 +161,10 @@ bool CTinyXml::RequestData(const std::string& strTarget, RequestCode enumCode, Q
         if (lstParts.size() != 3) {
             return false;
         }
-        bool bSizeOk = false;
-        bool bQualityOk = false;
-        const unsigned int nPicSize = lstParts.at(0).toUInt(&bSizeOk, 10);
-        const unsigned int nPicQuality = lstParts.at(1).toUInt(&bQualityOk, 10);
-        if (!bSizeOk || !bQualityOk || nPicSize == 4294967295u) {
+        unsigned int nPicSize = 0;
+        unsigned int nPicQuality = 0;
+        if (!ParseDigits(lstParts.at(0), nPicSize) || !ParseDigits(lstParts.at(1), nPicQuality)
+            || nPicSize == kInvalidPicSize) {
             return false;
         }
         const std::string strRequest = BuildRequest(RequestManualCapture, nPicSize, nPicQuality);
@@ -177,7 +203,7 @@ bool CTinyXml::ParseReply(RequestCode enumCode, const QString& strReply, QString
         const TiXmlElement* pParams = pHead->NextSiblingElement();
         if (!IsElement(pParams, "params")) return false;
         pAttr = pParams->FirstAttribute();
-        if (!TakeAttribute(pAttr, "configCmd", "4100")) return false;
+        if (!TakeAttribute(pAttr, "configCmd", ConfigCmd(RequestDoorStatus).c_str())) return false;
         const TiXmlElement* pData = pParams->NextSiblingElement();
         if (!IsElement(pData, "data")) return false;
         const TiXmlElement* pLock = pData->FirstChildElement();
@@ -194,7 +220,7 @@ bool CTinyXml::ParseReply(RequestCode enumCode, const QString& strReply, QString
         const TiXmlElement* pParams = pHead->NextSiblingElement();
         if (!IsElement(pParams, "params")) return false;
         const TiXmlAttribute* pAttr = pParams->FirstAttribute();
-        if (!TakeAttribute(pAttr, "configCmd", "4128")) return false;
+        if (!TakeAttribute(pAttr, "configCmd", ConfigCmd(RequestManualCapture).c_str())) return false;
         const TiXmlElement* pData = pParams->NextSiblingElement();
         if (!IsElement(pData, "data")) return false;
         const TiXmlElement* pParam = pData->FirstChildElement();
