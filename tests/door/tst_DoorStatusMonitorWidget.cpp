@@ -3,8 +3,12 @@
 // refusals, host callbacks from a host thread, and the balance of every
 // object and observer the page was handed.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QSplitter>
+#include <QTextCodec>
 #include <QtTest>
+
+#include <VantrelGUIToolkit/TextCodec.h>
 
 #include <VantrelGUIToolkit/MultilevelComboBox.h>
 #include <ViewBroker/PublicClientController.h>
@@ -96,6 +100,7 @@ private slots:
     {
         QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
         QCOMPARE(sim::CAcquireLedger::Instance().TotalObservers(), 0);
+        VantrelGUIToolkit::SetLocalCodec(nullptr);
         m_fixture.Teardown();
     }
 
@@ -486,6 +491,98 @@ private slots:
         m_fixture.Devices()->NotifyManager(2, DoorTest::kMainController);
         QCOMPARE(page.GetAccessControllerCount(), 2);
         QCOMPARE(m_fixture.Devices()->DeviceObserverCount(DoorTest::kMainController), 0);
+    }
+
+    void controllerAddedAtRunTimeIsObservedAndRead()
+    {
+        const char* const kAnnex = "7C1E0A52-0004-4B8F-9D11-0000000000D4";
+        CDoorStatusMonitorWidget page;
+        page.resize(1400, 800);
+        page.OnSelectTheFirstDoorGroup();
+        // The host gains a controller with one door, placed in group 1.
+        sim::SiteData site = sim::CSite::Instance().Data();
+        sim::SiteController annex = site.lstControllers.first();
+        annex.strGuid = QLatin1String(kAnnex);
+        annex.strName = QStringLiteral("Annex Controller");
+        site.lstControllers.append(annex);
+        sim::SiteDoor door = site.lstDoors.first();
+        door.nId = 13;
+        door.strGuid = QStringLiteral("ANNEX-DOOR-01");
+        door.strControllerGuid = QLatin1String(kAnnex);
+        door.nNumber = 1;
+        door.strName = QStringLiteral("Annex Door");
+        door.strReaderGuid.clear();
+        site.lstDoors.append(door);
+        for (sim::SiteGroup& group : site.lstGroups) {
+            if (group.nId == 1) group.lstDoorIds.append(13);
+        }
+        sim::CSite::Instance().Load(site);
+        m_fixture.Devices()->NotifyManager(1, kAnnex);
+        QCOMPARE(page.GetAccessControllerCount(), 4);
+        QCOMPARE(m_fixture.Devices()->DeviceObserverCount(kAnnex), 1);
+        QCOMPARE(sim::CAcquireLedger::Instance().Observers("deviceObserver"), 4);
+        // Its notices reach the page, which refreshes every controller it keeps.
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(m_fixture.Devices()->NotifyDevice(kAnnex, 0));
+        QStringList lstRefreshed;
+        for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries("IAbstractMorvDevice::Refresh")) {
+            lstRefreshed << e.mapArgs.value("guid").toString();
+        }
+        QVERIFY2(lstRefreshed.contains(QLatin1String(kAnnex)), qPrintable(lstRefreshed.join(',')));
+        // Its doors are read with the group's.
+        StandIn::Journal::Instance().Clear();
+        page.OnTreeViewDoorGroupClicked(GroupIndex(page, 1));
+        QCOMPARE(TileDoorIds(page), QList<int>({1, 2, 3, 4, 5, 13}));
+        QVERIFY(JournalDevices("Gatrix_GetDevConfig").contains(QLatin1String(kAnnex)));
+        QCOMPARE(Tile(page, 13)->GetDoorIconName(), QStringLiteral("door_closed.png"));
+        // Removed again: the observation ends with it.
+        m_fixture.Devices()->NotifyManager(2, kAnnex);
+        QCOMPARE(m_fixture.Devices()->DeviceObserverCount(kAnnex), 0);
+    }
+
+    // Door, controller and group names in a local code page other than
+    // UTF-8: tiles, the group selector, the same-gate notice and the log.
+    void localCodePage()
+    {
+        QTextCodec* pCodec = QTextCodec::codecForName("GB18030");
+        QVERIFY(pCodec);
+        VantrelGUIToolkit::SetLocalCodec(pCodec);
+        const QString strDock = QString::fromUtf8("码头门");
+        const QString strBay = QString::fromUtf8("装卸区");
+        const QString strGroup = QString::fromUtf8("仓库");
+        const QString strController = QString::fromUtf8("仓库控制器");
+        sim::SiteData site = sim::CSite::Instance().Data();
+        for (sim::SiteDoor& door : site.lstDoors) {
+            if (door.nId == 5) door.strName = strDock;
+            if (door.nId == 6) door.strName = strBay;
+        }
+        for (sim::SiteGroup& group : site.lstGroups) {
+            if (group.nId == 2) group.strName = strGroup;
+        }
+        for (sim::SiteController& controller : site.lstControllers) {
+            if (controller.strGuid == QLatin1String(DoorTest::kWarehouseController)) controller.strName = strController;
+        }
+        sim::CSite::Instance().Load(site);
+
+        CDoorStatusMonitorWidget page;
+        page.resize(1400, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(GroupIndex(page, 2).data().toString(), strGroup);
+        page.OnTreeViewDoorGroupClicked(GroupIndex(page, 2));
+        QCOMPARE(Tile(page, 5)->findChild<QLabel*>("m_pLabelDoor")->text(), strDock);
+        QCOMPARE(Tile(page, 6)->findChild<QLabel*>("m_pLabelDoor")->toolTip(), strBay);
+
+        Select(page, {5, 6});
+        page.ControlSelectedDoors(2);
+        QCOMPARE(StandIn::Journal::Instance().Last(kNotice).mapArgs.value("text").toString(),
+                 strDock + "And" + strBay + " Belong to the same Gate,Cannot operate at the same time");
+        Select(page, {6});
+        page.ControlSelectedDoors(2);
+        const StandIn::JournalEntry log = StandIn::Journal::Instance().Last(kLog);
+        QCOMPARE(log.mapArgs.value("doorName").toString(), strBay);
+        QCOMPARE(log.mapArgs.value("deviceName").toString(), strController);
+        QCOMPARE(log.mapArgs.value("text").toString(), QStringLiteral("Operation command sent"));
     }
 
     void everythingIsHandedBack()

@@ -1,6 +1,11 @@
 // The door tile: reading its door's entry of a door-status text, the
 // picture it shows for a host event, its selection and its door.
+#include <QLabel>
+#include <QTextCodec>
+#include <QTextDocument>
 #include <QtTest>
+
+#include <VantrelGUIToolkit/TextCodec.h>
 
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
@@ -12,6 +17,17 @@
 
 using StatusMonitorPlugin::CDoorWidget;
 
+namespace {
+// What a tool tip shows: rich text when it looks like markup, else the text.
+QString ShownToolTip(const QString& strTip)
+{
+    if (!Qt::mightBeRichText(strTip)) return strTip;
+    QTextDocument doc;
+    doc.setHtml(strTip);
+    return doc.toPlainText();
+}
+}
+
 class tst_DoorWidget : public QObject
 {
     Q_OBJECT
@@ -22,7 +38,48 @@ private slots:
     void cleanup()
     {
         QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
+        VantrelGUIToolkit::SetLocalCodec(nullptr);
         m_fixture.Teardown();
+    }
+
+    // A door's name is the host's text: shown as its characters, in the
+    // label and in the tool tip, in the host's local code page.
+    void doorNameIsPlainText_data()
+    {
+        QTest::addColumn<QByteArray>("codec");   // "" = UTF-8
+        QTest::addColumn<QString>("name");
+        QTest::newRow("markup") << QByteArray() << "<b>x</b>";
+        QTest::newRow("ampersand") << QByteArray() << "A & B";
+        QTest::newRow("entity") << QByteArray() << "a &lt; b";
+        QTest::newRow("plain") << QByteArray() << "Main Entrance";
+        QTest::newRow("GB18030") << QByteArray("GB18030") << QString::fromUtf8("东门");
+        QTest::newRow("GB18030 markup") << QByteArray("GB18030") << QString::fromUtf8("<i>门</i>");
+    }
+
+    void doorNameIsPlainText()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, name);
+        if (!codec.isEmpty()) {
+            QTextCodec* pCodec = QTextCodec::codecForName(codec);
+            QVERIFY(pCodec);
+            VantrelGUIToolkit::SetLocalCodec(pCodec);
+        }
+        sim::SiteData site = sim::CSite::Instance().Data();
+        for (sim::SiteDoor& door : site.lstDoors) {
+            if (door.nId == 1) door.strName = name;
+        }
+        sim::CSite::Instance().Load(site);
+        CDoorWidget tile;
+        tile.resize(400, 120);
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        tile.SetDoor(m_fixture.Groups()->AcquireDoor(1));
+        QLabel* pLabel = tile.findChild<QLabel*>(QStringLiteral("m_pLabelDoor"));
+        QVERIFY(pLabel);
+        QCOMPARE(pLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(pLabel->text(), name);
+        QCOMPARE(ShownToolTip(pLabel->toolTip()), name);
     }
 
     void parseDoorStatus_data()

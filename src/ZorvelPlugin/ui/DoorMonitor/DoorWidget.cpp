@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
@@ -38,6 +39,13 @@ const std::initializer_list<int> kHeldClosedEvents = {201004, 201017};
 // While the door is controlled (mode 4):
 const std::initializer_list<int> kDoorClosedEvents = {201007, 201011, 201066};
 const std::initializer_list<int> kDoorOpenedEvents = {201006, 201008, 201010, 201012, 201013, 201067, 202002, 202003};
+
+// A host text as a tool tip that shows its characters: a tool tip that
+// looks like markup is rendered as rich text, so such a text goes in escaped.
+QString PlainToolTip(const QString& strText)
+{
+    return Qt::mightBeRichText(strText) ? Qt::convertFromPlainText(strText, Qt::WhiteSpaceNoWrap) : strText;
+}
 
 bool IsOneOf(int n, std::initializer_list<int> lst)
 {
@@ -82,8 +90,7 @@ void CDoorWidget::ShowDoorName()
     const int nWidth = pLabel->contentsRect().width();
     pLabel->setText(nWidth > 0 ? pLabel->fontMetrics().elidedText(m_strDoorName, Qt::ElideRight, nWidth)
                                : m_strDoorName);
-    // A tool tip that looks like markup would be shown as rich text.
-    pLabel->setToolTip(m_strDoorName.toHtmlEscaped());
+    pLabel->setToolTip(PlainToolTip(m_strDoorName));
 }
 
 void CDoorWidget::resizeEvent(QResizeEvent* pEvent)
