@@ -3,6 +3,8 @@
 // made on the way, two captures of one day in one folder, hostile door
 // names kept inside the folder, and paths too long for the device record
 // refused whole.
+#include <cstring>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -10,7 +12,10 @@
 
 #include "CaptureFixture.h"
 #include "HostResources.h"
+#include <Gatrix/Gatrix.h>
+
 #include "ui/DoorMonitor/CapturePath.h"
+#include "ui/DoorMonitor/DoorCapture.h"
 
 using StatusMonitorPlugin::CCapturePath;
 using StatusMonitorPlugin::CDoorStatusMonitorWidget;
@@ -132,13 +137,41 @@ private slots:
     {
         QTemporaryDir root;
         const QByteArray baLong = root.path().toUtf8() + '/' + QByteArray(300, 'd') + "/x/";
-        QVERIFY(!CDoorStatusMonitorWidget::MakeDirs(baLong.constData()));
+        QVERIFY(!CCapturePath::MakeDirs(baLong.constData()));
         QCOMPARE(Tree(root.path()), QStringList());
         const QByteArray baFine = root.path().toUtf8() + "/a\\b/c/";
-        QVERIFY(CDoorStatusMonitorWidget::MakeDirs(baFine.constData()));
+        QVERIFY(CCapturePath::MakeDirs(baFine.constData()));
         QVERIFY(QFileInfo(root.path() + QStringLiteral("/a\\b/c")).isDir());
-        QVERIFY(CDoorStatusMonitorWidget::MakeDirs(""));
-        QVERIFY(CDoorStatusMonitorWidget::MakeDirs(nullptr));
+        QVERIFY(CCapturePath::MakeDirs(""));
+        QVERIFY(CCapturePath::MakeDirs(nullptr));
+    }
+
+    // The capture record checks its own bound, whatever built the path.
+    void captureRecordKeepsItsBound_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("empty") << 0 << true;
+        QTest::newRow("255 bytes and the terminator") << 255 << true;
+        QTest::newRow("256 bytes") << 256 << false;
+        QTest::newRow("far too long") << 4096 << false;
+    }
+
+    void captureRecordKeepsItsBound()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, filled);
+        StatusMonitorPlugin::ManualCaptureConfig config;
+        config.nPicSize = 9;
+        config.nPicQuality = 2;
+        struGatrixCaptureInfo struCapture;
+        std::memset(&struCapture, 0x5A, sizeof(struCapture));
+        const QByteArray baPath(length, 'p');
+        QCOMPARE(StatusMonitorPlugin::CDoorCapture::FillRecord(config, baPath, struCapture), filled);
+        QCOMPARE(struCapture.nPicSize, filled ? 9 : 0);
+        QCOMPARE(struCapture.nPicQuality, filled ? 2 : 0);
+        QCOMPARE(QByteArray(struCapture.szPicPath, sizeof(struCapture.szPicPath)),
+                 (filled ? baPath : QByteArray()) + QByteArray(int(sizeof(struCapture.szPicPath)) - (filled ? length : 0), '\0'));
     }
 
     void capturesOfOneDayShareTheirFolder()

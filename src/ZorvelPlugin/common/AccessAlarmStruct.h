@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/CameraId.h"
 #include "common/GuidListStruct.h"
 
 namespace ViewBroker {
@@ -17,9 +18,12 @@ class CClientAlarmEventPool;
 
 namespace StatusMonitorPlugin {
 
+// The alarm id of a record that no host event filled.
+const unsigned int kNoAlarmId = 0xFFFFFFFFu;
+
 struct AccessAlarmStruct
 {
-    unsigned int nAlarmId = 0xFFFFFFFFu;
+    unsigned int nAlarmId = kNoAlarmId;
     int nMajorType = -1;               // classification of the access-control event code
     int nMinorType = -1;
     time_t tEventTime = 0;             // seconds since 1970
@@ -47,7 +51,7 @@ struct AccessAlarmStruct
     int nIDSex = 0;                    // 1 male, 2 female
     int nIDNation = 1;                 // 1 to 56
     int nIDTermOfValidity = 0;         // non-zero: valid without end
-    int nLinkCameraId = -1;            // -1: no linked camera
+    int nLinkCameraId = kNoLinkedCameraId;
     bool bMapLink = false;
 };
 
