@@ -44,6 +44,14 @@ namespace StatusMonitorPlugin {
 
 namespace {
 const int kAllRole = Qt::UserRole + 2;
+// A picture upload: the channel and picture type of the request, how often
+// and how far apart its state is asked, the answer's buffer and the part kept.
+const WKL_DWORD kUploadChannel = 1;
+const uint8_t kUploadPictureType = 1;
+const int kUploadPolls = 50;
+const unsigned int kUploadPollIntervalMs = 100;
+const size_t kUploadAnswerSize = 500;
+const size_t kUploadResultLength = 240;
 const char* const kSepHide = "border-image: url(:/VantrelDesk/Split/Images/Public/Control/Split/SepHideH.png);";
 const char* const kSepShow = "border-image: url(:/VantrelDesk/Split/Images/Public/Control/Split/SepShowH.png);";
 }
@@ -644,8 +652,8 @@ bool CDoorStatusMonitorWidget::UploadPicture(const std::string& strDeviceGUID, c
     WKL_UPLOAD_PICTURE_REQUEST struRequest;
     std::memset(&struRequest, 0, sizeof(struRequest));
     struRequest.dwSize = sizeof(struRequest);
-    struRequest.dwChannel = 1;
-    struRequest.byPictureType = 1;
+    struRequest.dwChannel = kUploadChannel;
+    struRequest.byPictureType = kUploadPictureType;
     struRequest.pPicture = baPicture.constData();
     struRequest.dwPictureLen = static_cast<WKL_DWORD>(baPicture.size());
 
@@ -656,18 +664,18 @@ bool CDoorStatusMonitorWidget::UploadPicture(const std::string& strDeviceGUID, c
         return false;
     }
     bool bOk = false;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < kUploadPolls; ++i) {
         WKL_DWORD dwProgress = 0;
         const WKL_LONG lState = WKL_GetUploadState(lHandle, &dwProgress);
         if (lState == WKL_UPLOAD_IN_PROGRESS) {
-            XRT_Sleep(100);
+            XRT_Sleep(kUploadPollIntervalMs);
             continue;
         }
         if (lState == WKL_UPLOAD_DONE) {
-            char szAnswer[500];
+            char szAnswer[kUploadAnswerSize];
             std::memset(szAnswer, 0, sizeof(szAnswer));
             if (WKL_GetUploadResult(lHandle, szAnswer, sizeof(szAnswer))) {
-                strResult.assign(szAnswer, strnlen(szAnswer, 240));
+                strResult.assign(szAnswer, strnlen(szAnswer, kUploadResultLength));
                 bOk = true;
             } else {
                 WKL_GetLastError();
