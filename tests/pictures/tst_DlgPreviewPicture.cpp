@@ -75,8 +75,8 @@ private slots:
     void buttons()
     {
         CDlgPreviewPicture dlg(Tile(Qt::blue), nullptr);
-        QSignalSpy spyCapture(&dlg, SIGNAL(SignalCapture()));
-        QSignalSpy spyOpen(&dlg, SIGNAL(SignalOpenDoor()));
+        QSignalSpy spyCapture(&dlg, &CDlgPreviewPicture::SignalCapture);
+        QSignalSpy spyOpen(&dlg, &CDlgPreviewPicture::SignalOpenDoor);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         // Hidden buttons: showing the dialog emits nothing, and nothing can be pressed.
