@@ -49,11 +49,12 @@ struct Figures
     int nRows = 0;
 };
 
-void WaitIdle(CRealCardLogMonitorWidget& log)
+// The card log refreshes its views from a zero-time timer: the first pass
+// posts it, the second runs it.
+void WaitIdle(CRealCardLogMonitorWidget& /*log*/)
 {
-    do {
-        QCoreApplication::processEvents();
-    } while (log.IsRefreshPending());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 Figures Run(int nSwipes, bool bTurnLoop)

@@ -68,7 +68,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { QCOMPARE(m_fixture.Imbalance(), QString()); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void startsCleared()
     {
@@ -249,10 +249,10 @@ private slots:
         QCOMPARE(Values(panel).at(1), QStringLiteral("Chiara Russo"));
         QCOMPARE(Shown(Label(panel, "m_pSnapPicture")), Placeholder(qPrintable(strShown)));
         if (strLogged.isEmpty()) {
-            QVERIFY2(m_fixture.m_lstErrors.isEmpty(), qPrintable(m_fixture.m_lstErrors.join('\n')));
+            QVERIFY2(m_fixture.Errors().isEmpty(), qPrintable(m_fixture.Errors().join('\n')));
         } else {
-            QCOMPARE(m_fixture.m_lstErrors.size(), 1);
-            QVERIFY(m_fixture.m_lstErrors.first().contains(strLogged));
+            QCOMPARE(m_fixture.Errors().size(), 1);
+            QVERIFY(m_fixture.Errors().first().contains(strLogged));
         }
     }
 
@@ -300,7 +300,7 @@ private slots:
     {
         CRealCardRecordHolderInfo panel;
         ShowPanel(panel);
-        QSignalSpy spy(&panel, SIGNAL(SignalAutoSelect(bool)));
+        QSignalSpy spy(&panel, &CRealCardRecordHolderInfo::SignalAutoSelect);
         auto* pBox = panel.findChild<VantrelGUIToolkit::CCheckBox*>("m_pChkAutoSelect");
         QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(6, pBox->height() / 2));
         QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(6, pBox->height() / 2));

@@ -140,7 +140,7 @@ private slots:
         CPicturePreviewDlg panel;
         QCOMPARE(panel.objectName(), QStringLiteral("CPicturePreviewDlg"));
         VerifyPlaceholder(panel, "DisconnectedPicture.png", "Disconnectd Camera.");
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         QTest::mouseDClick(PictureLabel(panel), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
         QVERIFY(spy.at(0).at(0).value<QPixmap>().isNull());
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(call.mapArgs.value("pictureName").toString(), Capture(5));
         QCOMPARE(call.mapArgs.value("bufferSize").toUInt(), 3145728u);
 
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         panel.OnPictureDoubleClicked();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<QPixmap>().toImage(), QPixmap::fromImage(CaptureImage(5)).toImage());
@@ -233,7 +233,7 @@ private slots:
             QVERIFY(m_lstErrors.first().contains(strLogged));
         }
         // The failed row passes on no picture: not the one shown before it.
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         panel.OnPictureDoubleClicked();
         QVERIFY(spy.at(0).at(0).value<QPixmap>().isNull());
     }
@@ -245,7 +245,7 @@ private slots:
         CPicturePreviewDlg panel;
         panel.SetPictureInfo(kMainGuid, strJoined.split(QStringLiteral("##")).at(0));
         QVERIFY(panel.ShowPicture());
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         panel.OnPictureDoubleClicked();
         QCOMPARE(spy.at(0).at(0).value<QPixmap>().size(), QSize(640, 480));
     }
