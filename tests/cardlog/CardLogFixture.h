@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <PageHelpers.h>
+#include <SiteTexts.h>
 #include <SimHost.h>
 #include <StandIn/Journal.h>
 #include <VantrelGUIToolkit/TableView.h>

@@ -9,6 +9,9 @@
 #include <VantrelGUIToolkit/CheckBox.h>
 #include <VantrelGUIToolkit/PushButton.h>
 
+#include <ModalAnswer.h>
+#include <SiteTexts.h>
+
 #include "HolderFixture.h"
 #include "ui/card-monitor/CardHolderDetailsInfor.h"
 #include "ui/card-monitor/IDCardWidget.h"
@@ -333,18 +336,12 @@ private slots:
 
         QString strShownName;
         QImage photo;
-        bool bSeen = false;
-        QTimer::singleShot(0, [&]() {
-            auto* pDlg = qobject_cast<CCardHolderDetailsInfor*>(QApplication::activeModalWidget());
-            if (pDlg) {
-                bSeen = true;
-                strShownName = pDlg->findChild<QLabel*>("m_pLabelName")->text();
-                photo = Shown(pDlg->findChild<QLabel*>("m_pRegistPicture"));
-                pDlg->reject();
-            }
+        TestSupport::CModalAnswer answer([&](QDialog* pDialog) {
+            strShownName = TestSupport::Text(*pDialog, "m_pLabelName");
+            photo = Shown(*pDialog, "m_pRegistPicture");
         });
         QTest::mouseClick(panel.findChild<VantrelGUIToolkit::CPushButton*>("m_pBtnDetails"), Qt::LeftButton);
-        QVERIFY(bSeen);
+        QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CCardHolderDetailsInfor"));
         QCOMPARE(strShownName, strName);
         if (strName == "-") {
             QCOMPARE(photo, Placeholder("default_photo.png"));
@@ -353,6 +350,29 @@ private slots:
         }
         // The dialog is gone once it closes.
         QVERIFY(panel.findChildren<CCardHolderDetailsInfor*>().isEmpty());
+    }
+
+    // Under a local code page other than UTF-8 the holder's texts from the
+    // person register and the organisation reach the panel and the details
+    // dialog as they were.
+    void localCodePage()
+    {
+        QVERIFY(m_fixture.SetLocalCodePage("GB18030"));
+        sim::SiteData site = sim::CSite::Instance().Data();
+        TestSupport::ChineseNames(site);
+        sim::CSite::Instance().Load(site);
+        CRealCardRecordHolderInfo panel;
+        ShowPanel(panel);
+        panel.SetData(QStringLiteral("10000001"), QString(), QString());
+        QCOMPARE(Values(panel), QStringList({"E001", QString::fromUtf8("张伟"), "Female", QString::fromUtf8("研发部")}));
+
+        QStringList lstDialog;
+        TestSupport::CModalAnswer answer([&lstDialog](QDialog* pDialog) {
+            lstDialog << TestSupport::Text(*pDialog, "m_pLabelName") << TestSupport::Text(*pDialog, "m_pLabelDepartment");
+        });
+        QTest::mouseClick(panel.findChild<VantrelGUIToolkit::CPushButton*>("m_pBtnDetails"), Qt::LeftButton);
+        QCOMPARE(answer.Shown(), 1);
+        QCOMPARE(lstDialog, QStringList({QString::fromUtf8("张伟"), QString::fromUtf8("研发部")}));
     }
 
     void idTypeTexts()

@@ -18,7 +18,7 @@
 // error log lines collected in Errors().
 // Init: the site loaded (the default site, or the one given with EditSite()),
 // the acquire ledger reset, the journal and the script cleared, callbacks on
-// the calling thread, and fresh managers in CPluginContext (the ones asked
+// the calling thread, UTF-8 as the local code page, and fresh managers in CPluginContext (the ones asked
 // for; the others stay null).
 // Cleanup: the ledger must balance: every device, door, reader, group and
 // observer that the code under test took went back.
@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <Corvane/Log.h>
@@ -37,6 +38,7 @@
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/AppPaths.h>
+#include <VantrelGUIToolkit/TextCodec.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <sim/host/AcquireLedger.h>
@@ -92,6 +94,7 @@ public:
         sim::CCallbackDelivery::SetOnWorkerThread(false);
         StandIn::Script::Instance().Clear();
         StandIn::Journal::Instance().Clear();
+        VantrelGUIToolkit::SetLocalCodec(nullptr);
         m_lstErrors.clear();
 
         ClearContext();
@@ -107,7 +110,17 @@ public:
     void Cleanup()
     {
         StandIn::Script::Instance().Clear();
+        VantrelGUIToolkit::SetLocalCodec(nullptr);
         QCOMPARE(Imbalance(), QString());
+    }
+
+    // Host texts in another local code page than UTF-8 ("GB18030", ...) until
+    // the next Init() or Cleanup(); false for a code page Qt does not know.
+    static bool SetLocalCodePage(const char* szCodec)
+    {
+        QTextCodec* pCodec = QTextCodec::codecForName(szCodec);
+        VantrelGUIToolkit::SetLocalCodec(pCodec);
+        return pCodec != nullptr;
     }
 
     // Changes the site before the next Init() loads it; stays until replaced.
