@@ -12,15 +12,8 @@
 #include <QtTest>
 
 #include <Corvane/StringUtil.h>
-#include <HostResources.h>
-#include <StandIn/Journal.h>
-#include <StandIn/Script.h>
-#include <sim/PictureAddress.h>
-#include <sim/PictureFactory.h>
-#include <sim/Site.h>
-#include <sim/SiteLoader.h>
-#include <sim/host/AcquireLedger.h>
-#include <sim/host/SimDeviceManager.h>
+#include <SimHost.h>
+#include <SitePictures.h>
 
 #include "common/PluginContext.h"
 
@@ -30,29 +23,10 @@ using StatusMonitorPlugin::IDCardInfoStruct;
 
 namespace {
 
-const QString kMainGuid = QStringLiteral("7C1E0A52-0001-4B8F-9D11-0000000000A1");
-const QString kDefaultPhoto =
-    QStringLiteral(":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png");
-const qint64 kSwipeTime = 1700000000;
-
-QString Capture(quint32 nAlarmId)
-{
-    return sim::CPictureAddress::Capture(QStringLiteral("MB-RDR-01"), nAlarmId, kSwipeTime);
-}
-
-QByteArray CaptureJpeg(quint32 nAlarmId)
-{
-    sim::SiteReader reader;
-    sim::CSite::Instance().FindReader(QStringLiteral("MB-RDR-01"), &reader);
-    return sim::CPictureFactory::ToJpeg(sim::CPictureFactory::CaptureImage(reader, nAlarmId, kSwipeTime));
-}
-
-QByteArray PhotoJpeg(const QString& strCardNo)
-{
-    sim::SitePerson person;
-    sim::CSite::Instance().FindPersonByCard(strCardNo, &person);
-    return sim::CPictureFactory::ToJpeg(sim::CPictureFactory::PhotoImage(person));
-}
+using TestSupport::Capture;
+using TestSupport::CaptureJpeg;
+using TestSupport::kMainGuid;
+using TestSupport::PhotoJpeg;
 
 // A small picture of one colour, as JPEG bytes.
 QByteArray ColourJpeg(const QColor& colour)
@@ -78,7 +52,7 @@ QImage Stretched(const QByteArray& baPicture, const QSize& size)
 
 QImage DefaultPhoto()
 {
-    return QPixmap(kDefaultPhoto).toImage();
+    return TestSupport::Placeholder("default_photo.png");
 }
 
 QString Field(CHolderInfo& panel, const char* szName)
@@ -96,25 +70,14 @@ class tst_HolderInfo : public QObject
 {
     Q_OBJECT
 private:
-    sim::CSimDeviceManager m_manager;
+    TestSupport::CSimHost m_host;
 
 private slots:
-    void initTestCase() { InitHostResources(); }
-    void cleanupTestCase() { CPluginContext::Instance()->SetDeviceManager(nullptr); }
-    void init()
-    {
-        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
-        CPluginContext::Instance()->SetDeviceManager(&m_manager);
-        StandIn::Script::Instance().Clear();
-        StandIn::Journal::Instance().Clear();
-        sim::CAcquireLedger::Instance().Reset();
-    }
-    void cleanup()
-    {
-        // Every device object the panel took went back to the manager.
-        QCOMPARE(sim::CAcquireLedger::Instance().Imbalance(), QString());
-        StandIn::Script::Instance().Clear();
-    }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(TestSupport::CSimHost::DeviceManager); }
+    // Every device object the panel took went back to the manager.
+    void cleanup() { m_host.Cleanup(); }
 
     void form();
     void showHide();
@@ -289,7 +252,7 @@ void tst_HolderInfo::capturedPictureFailures_data()
         << QVariant(QVariantMap{{"result", true}, {"length", 1048577}}) << true;
     QTest::newRow("not a picture") << kMainGuid << Capture(1) << QVariant(QByteArray("no jpeg here")) << true;
     QTest::newRow("picture of another controller") << kMainGuid
-        << sim::CPictureAddress::Capture("WH-RDR-01", 1, kSwipeTime) << QVariant() << true;
+        << TestSupport::Capture(1, "WH-RDR-01") << QVariant() << true;
 }
 
 // A picture that cannot be had shows the placeholder, not the picture of

@@ -6,6 +6,8 @@
 
 #include <QTabWidget>
 
+#include <new>
+
 #include <ModalAnswer.h>
 
 #include "CardLogFixture.h"
@@ -27,6 +29,21 @@ void ThreeSwipes(ViewBroker::CSimSwipeEmitter& emitter)
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000002));
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-03"), QStringLiteral("10000006"), false, 1700000003));
 }
+
+// A device manager that runs out of memory while it copies a device's data,
+// that is after the device was handed out and before it goes back.
+class COutOfMemoryDeviceManager : public sim::CSimDeviceManager
+{
+public:
+    bool GetDeviceStruct(DeviceStruct& struDevice, const std::string& strDeviceGUID) override
+    {
+        if (m_bThrow) {
+            throw std::bad_alloc();
+        }
+        return sim::CSimDeviceManager::GetDeviceStruct(struDevice, strDeviceGUID);
+    }
+    bool m_bThrow = true;
+};
 
 QModelIndex ProxyRowOf(CRealCardLogMonitorWidget& log, const QString& strCardNo)
 {
@@ -291,6 +308,43 @@ private slots:
         QCOMPARE(StandIn::Journal::Instance().Count(kShowFrame), 0);
         Settle();
         QCOMPARE(HolderName(log), QStringLiteral("Alice Moreau"));
+    }
+
+    void outOfMemoryBetweenAcquireAndRelease_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("idCard");
+        QTest::newRow("holder tab") << 0 << false;
+        QTest::newRow("holder tab, ID card") << 0 << true;
+        QTest::newRow("picture tab") << 1 << false;
+    }
+
+    // Memory running out inside a refresh, while a view holds a device of
+    // the host, is logged; the device still goes back (cleanup checks the
+    // ledger) and the card log goes on with the next swipe.
+    void outOfMemoryBetweenAcquireAndRelease()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, idCard);
+        COutOfMemoryDeviceManager manager;
+        StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&manager);
+        CRealCardLogMonitorWidget log;
+        log.OnAutoSelect(true);
+        Tabs(log)->setCurrentIndex(tab);
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), idCard));
+        Settle();
+        QVERIFY(sim::CAcquireLedger::Instance().AcquireCount(QStringLiteral("device")) > 0);
+        QCOMPARE(sim::CAcquireLedger::Instance().Outstanding(QStringLiteral("device")), 0);
+        QVERIFY(!m_fixture.Errors().isEmpty());
+        QVERIFY2(m_fixture.Errors().last().contains(QStringLiteral("Out of memory")), qPrintable(m_fixture.Errors().last()));
+        QCOMPARE(Downloads(), 0);
+
+        manager.m_bThrow = false;
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
+        Settle();
+        QCOMPARE(Downloads(), 1);
+        QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
+        StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(m_fixture.Devices());
     }
 
     // A double click on the captured picture opens it in the preview dialog.
