@@ -13,10 +13,7 @@ using StatusMonitorPlugin::IDCardInfoStruct;
 
 namespace {
 
-QLabel* Label(CIDCardWidget& card, const char* szName)
-{
-    return card.findChild<QLabel*>(QLatin1String(szName));
-}
+using TestSupport::Label;
 
 IDCardInfoStruct AliceCard()
 {

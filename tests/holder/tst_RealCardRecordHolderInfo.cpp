@@ -25,10 +25,7 @@ using StatusMonitorPlugin::IDCardInfoStruct;
 
 namespace {
 
-QLabel* Label(QWidget& w, const char* szName)
-{
-    return w.findChild<QLabel*>(QLatin1String(szName));
-}
+using TestSupport::Label;
 
 QStringList Values(QWidget& panel)
 {
@@ -38,7 +35,7 @@ QStringList Values(QWidget& panel)
 
 int Page(QWidget& panel)
 {
-    return panel.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentIndex();
+    return TestSupport::StackedPage(panel);
 }
 
 IDCardInfoStruct IDCardOf(const QString& strCardNo)
