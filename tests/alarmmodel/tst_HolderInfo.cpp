@@ -14,6 +14,7 @@
 #include <Corvane/StringUtil.h>
 #include <SimHost.h>
 #include <SitePictures.h>
+#include <SiteTexts.h>
 
 #include "common/PluginContext.h"
 
@@ -82,6 +83,7 @@ private slots:
     void form();
     void showHide();
     void person();
+    void personUnderLocalCodePage();
     void registeredPhoto_data();
     void registeredPhoto();
     void capturedPicture();
@@ -170,6 +172,25 @@ void tst_HolderInfo::person()
     QCOMPARE(Field(panel, "m_pGenderEdit"), QStringLiteral("Male"));
     QCOMPARE(Field(panel, "m_pDepartmentEdit"), QString());
     QCOMPARE(Field(panel, "m_pCertiTypeEdit"), QString());
+}
+
+// Under a local code page other than UTF-8 the person register's texts
+// reach the fields as they were.
+void tst_HolderInfo::personUnderLocalCodePage()
+{
+    QVERIFY(m_host.SetLocalCodePage("GB18030"));
+    sim::SiteData site = sim::CSite::Instance().Data();
+    TestSupport::ChineseNames(site);
+    for (sim::SitePerson& person : site.lstPeople) {
+        if (person.strCardNo == QLatin1String("10000001")) person.strAddress = QString::fromUtf8("港城码头巷4号");
+    }
+    sim::CSite::Instance().Load(site);
+    CHolderInfo panel;
+    panel.SetData("10000001", QString(), QString());
+    QCOMPARE(Field(panel, "m_pNameEdit"), QString::fromUtf8("张伟"));
+    QCOMPARE(Field(panel, "m_pDepartmentEdit"), QString::fromUtf8("研发部"));
+    QCOMPARE(Field(panel, "m_pHomeAddress"), QString::fromUtf8("港城码头巷4号"));
+    QCOMPARE(Field(panel, "m_pStuffNumberEdit"), QStringLiteral("E001"));
 }
 
 void tst_HolderInfo::registeredPhoto_data()

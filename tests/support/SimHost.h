@@ -21,7 +21,8 @@
 // the calling thread, UTF-8 as the local code page, and fresh managers in CPluginContext (the ones asked
 // for; the others stay null).
 // Cleanup: the ledger must balance: every device, door, reader, group and
-// observer that the code under test took went back.
+// observer that the code under test took went back; the default site, no
+// script and UTF-8 are back for the next test function's _data().
 // CleanupTestCase: the plug-in context holds no manager of this fixture.
 #include <functional>
 #include <memory>
@@ -111,7 +112,10 @@ public:
     {
         StandIn::Script::Instance().Clear();
         VantrelGUIToolkit::SetLocalCodec(nullptr);
-        QCOMPARE(Imbalance(), QString());
+        // The next test function's _data() runs before its Init(): let it see the default site.
+        const QString strImbalance = Imbalance();
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
+        QCOMPARE(strImbalance, QString());
     }
 
     // Host texts in another local code page than UTF-8 ("GB18030", ...) until
