@@ -51,7 +51,7 @@ struct Figures
 
 // The card log refreshes its views from a zero-time timer: the first pass
 // posts it, the second runs it.
-void WaitIdle(CRealCardLogMonitorWidget& /*log*/)
+void WaitIdle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -64,7 +64,7 @@ Figures Run(int nSwipes, bool bTurnLoop)
     log.resize(1375, 431);
     log.show();
     log.OnAutoSelect(true);
-    WaitIdle(log);
+    WaitIdle();
     ViewBroker::CSimSwipeEmitter emitter;
     emitter.SetPictureDelay(0);
     StandIn::Journal::Instance().Clear();
@@ -74,12 +74,12 @@ Figures Run(int nSwipes, bool bTurnLoop)
     for (int i = 0; i < nSwipes; ++i) {
         emitter.Swipe(MakeSwipe(i));
         if (bTurnLoop) {
-            WaitIdle(log);
+            WaitIdle();
         }
     }
     Figures f;
     f.dDeliverMs = timer.nsecsElapsed() / 1e6;
-    WaitIdle(log);
+    WaitIdle();
     f.dIdleMs = timer.nsecsElapsed() / 1e6;
     f.nDownloads = StandIn::Journal::Instance().Count(QStringLiteral("WKL_GetPicture_V30"));
     f.nRows = log.GetModel()->rowCount();

@@ -134,6 +134,7 @@ private:
     QPersistentModelIndex m_miCurrentRecord;
     VantrelGUIToolkit::CPushButton* m_pPopupButton = nullptr;
     bool m_bPoppedOut = false;
+    // Counted in every build, so that the class has one layout with and without the tests' accessor.
     int m_nFilterCount = 0;
     QTimer m_timerRefresh;
 };
