@@ -49,11 +49,12 @@ struct Figures
     int nRows = 0;
 };
 
-void WaitIdle(CRealCardLogMonitorWidget& log)
+// The card log refreshes its views from a zero-time timer: the first pass
+// posts it, the second runs it.
+void WaitIdle()
 {
-    do {
-        QCoreApplication::processEvents();
-    } while (log.IsRefreshPending());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 Figures Run(int nSwipes, bool bTurnLoop)
@@ -63,7 +64,7 @@ Figures Run(int nSwipes, bool bTurnLoop)
     log.resize(1375, 431);
     log.show();
     log.OnAutoSelect(true);
-    WaitIdle(log);
+    WaitIdle();
     ViewBroker::CSimSwipeEmitter emitter;
     emitter.SetPictureDelay(0);
     StandIn::Journal::Instance().Clear();
@@ -73,12 +74,12 @@ Figures Run(int nSwipes, bool bTurnLoop)
     for (int i = 0; i < nSwipes; ++i) {
         emitter.Swipe(MakeSwipe(i));
         if (bTurnLoop) {
-            WaitIdle(log);
+            WaitIdle();
         }
     }
     Figures f;
     f.dDeliverMs = timer.nsecsElapsed() / 1e6;
-    WaitIdle(log);
+    WaitIdle();
     f.dIdleMs = timer.nsecsElapsed() / 1e6;
     f.nDownloads = StandIn::Journal::Instance().Count(QStringLiteral("WKL_GetPicture_V30"));
     f.nRows = log.GetModel()->rowCount();

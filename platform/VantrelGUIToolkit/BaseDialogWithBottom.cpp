@@ -45,9 +45,15 @@ void CBaseDialogWithBottom::SetCancelBtnText(const QString& strText)
     m_pBtnCancel->setText(strText);
 }
 
-void CBaseDialogWithBottom::ReConnect(const QObject* pReceiver, const char* szMember)
+void CBaseDialogWithBottom::DropConfirmAccept()
 {
     disconnect(m_pBtnConfirm, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CBaseDialogWithBottom::ReConnect(const QObject* pReceiver, const char* szMember)
+{
+    DropConfirmAccept();
+    // The slot arrives as a SLOT() string, so only a string connection can name it.
     connect(m_pBtnConfirm, SIGNAL(clicked()), pReceiver, szMember);
 }
 

@@ -2,9 +2,11 @@
 // The toolkit's dialog frame with a bottom bar of confirm and cancel
 // buttons. Confirm accepts and cancel rejects the dialog, unless the dialog
 // routes the confirm button elsewhere with ReConnect().
-#include "BaseDialog.h"
+#include <type_traits>
 
-class QPushButton;
+#include <QPushButton>
+
+#include "BaseDialog.h"
 
 namespace VantrelGUIToolkit {
 
@@ -19,10 +21,20 @@ public:
     void SetConfirmBtnVisible(bool bVisible);
     void SetCancelBtnText(const QString& strText);
     // The confirm button stops accepting the dialog and calls the receiver's
-    // slot (given with SLOT()) instead.
+    // slot instead.
+    template <typename TReceiver, typename TSlot,
+              typename = typename std::enable_if<std::is_member_function_pointer<TSlot>::value>::type>
+    void ReConnect(const TReceiver* pReceiver, TSlot pfnSlot)
+    {
+        DropConfirmAccept();
+        connect(m_pBtnConfirm, &QPushButton::clicked, pReceiver, pfnSlot);
+    }
+    // The same for a slot given with SLOT().
     void ReConnect(const QObject* pReceiver, const char* szMember);
 
 private:
+    void DropConfirmAccept();
+
     QPushButton* m_pBtnConfirm = nullptr;
     QPushButton* m_pBtnCancel = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <Corvane/FileUtil.h>
+#include <ModalAnswer.h>
 #include <Kelvault/SQLite3Conn.h>
 #include <VantrelGUIToolkit/CheckHeaderView.h>
 #include <VantrelGUIToolkit/TabWidget.h>
@@ -191,8 +192,14 @@ void tst_AlarmSubscribeDlg::closingKeepsTheHandedInEntries()
     ModelOf(dlg, "m_pDoorEventType")->item(0)->setCheckState(Qt::Checked);
     QPushButton* pButton = dlg.findChild<QPushButton*>(button);
     QVERIFY(pButton);
-    QTimer::singleShot(0, pButton, [pButton] { QTest::mouseClick(pButton, Qt::LeftButton); });
+    bool bClosedByButton = false;
+    TestSupport::CModalAnswer answer([pButton, &bClosedByButton](QDialog* pDialog) {
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        bClosedByButton = !pDialog->isVisible();
+    });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QCOMPARE(answer.Shown(), 1);
+    QVERIFY(bClosedByButton);
     Entries result;
     dlg.GetSubscription(result);
     QCOMPARE(Describe(result), Describe(stored));

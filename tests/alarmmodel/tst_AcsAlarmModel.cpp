@@ -1,14 +1,14 @@
-// The access alarm model: insert order and the row cap, the roles each
-// column carries, the three icon cells with their tool tips, the linked
-// camera, picture addresses of existing rows, and the map id of an alarm
-// input.
+// The access alarm model's own columns and roles: the kind of event, the
+// object of the alarm, the map icon that a device never has, the live-video
+// and picture icons with their tool tips, addresses kept whole, and the map
+// id of an alarm input. What it shares with the card-swipe model is tested
+// for both in tests/common/tst_AccessTableRows.cpp.
 #include "common/AcsAlarmModel.h"
 
-#include <QAbstractItemModelTester>
-#include <QTranslator>
 #include <QtTest>
 
 #include <HostResources.h>
+#include <MarkingTranslator.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
@@ -18,19 +18,6 @@ using StatusMonitorPlugin::CAcsAlarmModel;
 namespace {
 
 const char* const kIconDir = ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/";
-
-// Marks the texts of the model's context so a test sees that they were translated there.
-class CMarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (QByteArray(context) == "StatusMonitorPlugin::CAcsAlarmModel")
-            return QStringLiteral("[M]") + QString::fromUtf8(sourceText);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 AcsAlarmRowStruct Alarm(int nAlarmId, int nObjectType = CAcsAlarmModel::DoorObject)
 {
@@ -78,10 +65,6 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void headers();
-    void insertOrderAndCap_data();
-    void insertOrderAndCap();
-    void consistentForViews();
     void roles_data();
     void roles();
     void mapIcon_data();
@@ -89,19 +72,17 @@ private slots:
     void liveVideoIcon_data();
     void liveVideoIcon();
     void updatePicture();
-    void updatePictureIgnored_data();
-    void updatePictureIgnored();
     void alarmInputMapId_data();
     void alarmInputMapId();
 
 private:
-    CMarkingTranslator m_translator;
+    TestSupport::CMarkingTranslator m_translator{{"StatusMonitorPlugin::CAcsAlarmModel", "[M]"}};
 };
 
 void tst_AcsAlarmModel::initTestCase()
 {
     InitHostResources();
-    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    QVERIFY(m_translator.Install());
     // The icons the rows use are distinct pictures of the host.
     const char* const kIcons[] = {"MapLink.png", "MapLinkDisable.png", "Preview.png",
                                   "PreviewDisable.png", "picview.png", "picviewDis.png"};
@@ -120,94 +101,18 @@ void tst_AcsAlarmModel::cleanup()
     StandIn::Journal::Instance().Clear();
 }
 
-void tst_AcsAlarmModel::headers()
-{
-    CAcsAlarmModel model;
-    const QStringList expected = {"Alarm Type", "Alarm Time", "Position", "Alarm Contents", "Operation"};
-    QCOMPARE(model.columnCount(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(model.headerData(i, Qt::Horizontal).toString(), QStringLiteral("[M]") + expected.at(i));
-        QCOMPARE(model.headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 0x81);
-    }
-}
-
-void tst_AcsAlarmModel::insertOrderAndCap_data()
-{
-    QTest::addColumn<int>("alarms");
-    QTest::addRow("1") << 1;
-    QTest::addRow("1000") << 1000;
-    QTest::addRow("1001") << 1001;
-    QTest::addRow("2500") << 2500;
-}
-
-// Newest at row 0, at most 1000 rows, the oldest dropped before the new row goes in.
-void tst_AcsAlarmModel::insertOrderAndCap()
-{
-    QFETCH(int, alarms);
-    CAcsAlarmModel model;
-    QSignalSpy spyRemoved(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
-    QSignalSpy spyInserted(&model, &QAbstractItemModel::rowsAboutToBeInserted);
-    for (int i = 0; i < alarms; ++i)
-        model.AddAlarmRecord(Alarm(i));
-
-    const int nKept = qMin(alarms, 1000);
-    QCOMPARE(model.rowCount(), nKept);
-    QCOMPARE(spyInserted.count(), alarms);
-    for (const QList<QVariant>& args : qAsConst(spyInserted))
-        QCOMPARE(args.at(1).toInt(), 0);
-    QCOMPARE(spyRemoved.count(), alarms - nKept);
-    for (const QList<QVariant>& args : qAsConst(spyRemoved)) {
-        QCOMPARE(args.at(1).toInt(), 999);
-        QCOMPARE(args.at(2).toInt(), 999);
-    }
-    for (int nRow = 0; nRow < nKept; ++nRow) {
-        const int nExpected = alarms - 1 - nRow;
-        if (Role(model, nRow, 0, CAcsAlarmModel::AlarmIdRole).toInt() != nExpected)
-            QFAIL(qPrintable(QString("row %1 holds alarm %2, expected %3").arg(nRow)
-                                 .arg(Role(model, nRow, 0, CAcsAlarmModel::AlarmIdRole).toInt()).arg(nExpected)));
-    }
-}
-
-// Qt's item-model contract holds through inserts at the top, the trim and picture updates.
-void tst_AcsAlarmModel::consistentForViews()
-{
-    CAcsAlarmModel model;
-    for (int i = 0; i < 998; ++i)
-        model.AddAlarmRecord(Alarm(i));
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    for (int i = 998; i < 1003; ++i)
-        model.AddAlarmRecord(Alarm(i));
-    model.UpdatePicture(1001, "GUID", QStringLiteral("sim://capture/x/1001/1"));
-    QCOMPARE(model.rowCount(), 1000);
-    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
-}
-
 void tst_AcsAlarmModel::roles_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("expected");
 
-    for (int c = 0; c < CAcsAlarmModel::ColumnCount; ++c)
-        QTest::addRow("alarm id, column %d", c) << c << int(CAcsAlarmModel::AlarmIdRole) << QVariant(7);
     const int D = Qt::DisplayRole;
     const int O = CAcsAlarmModel::ColumnOperation;
     QTest::newRow("kind") << 0 << D << QVariant("Door Event");
-    QTest::newRow("time") << 1 << D << QVariant(QDateTime::fromSecsSinceEpoch(1700000007).toString("yyyy-MM-dd hh:mm:ss"));
-    QTest::newRow("position") << 2 << D << QVariant("Main Building Controller:Main Entrance");
-    QTest::newRow("contents") << 3 << D << QVariant("Door Open Timeout");
-    QTest::newRow("no operation text") << O << D << QVariant();
-    QTest::newRow("event time") << O << int(CAcsAlarmModel::EventTimeRole) << QVariant(qint64(1700000007));
-    QTest::newRow("device GUID") << O << int(CAcsAlarmModel::DeviceGUIDRole) << QVariant("7C1E0A52-0001-4B8F-9D11-0000000000A1");
     QTest::newRow("object GUID") << O << int(CAcsAlarmModel::ObjectGUIDRole) << QVariant("MB-DOOR-01");
     QTest::newRow("object type") << O << int(CAcsAlarmModel::ObjectTypeRole) << QVariant(14);
     QTest::newRow("map active") << O << int(CAcsAlarmModel::MapLinkRole) << QVariant(1);
-    QTest::newRow("camera id") << O << int(CAcsAlarmModel::CameraIdRole) << QVariant(101);
-    QTest::newRow("camera online") << O << int(CAcsAlarmModel::CameraOnlineRole) << QVariant(1);
-    QTest::newRow("no picture yet") << O << int(CAcsAlarmModel::PictureAttachedRole) << QVariant(0);
-    QTest::newRow("no picture address") << O << int(CAcsAlarmModel::PictureUrlRole) << QVariant();
-    QTest::newRow("no picture GUID") << O << int(CAcsAlarmModel::PictureGUIDRole) << QVariant();
-    QTest::newRow("map tool tip") << O << 466 << QVariant("[M]Goto Emap");
     QTest::newRow("video tool tip") << O << 467 << QVariant("[M]Preview Video");
     QTest::newRow("picture tool tip") << O << 468 << QVariant("[M]Preview Picture");
     QTest::newRow("data only on the operation cell") << 0 << int(CAcsAlarmModel::ObjectGUIDRole) << QVariant();
@@ -265,13 +170,11 @@ void tst_AcsAlarmModel::liveVideoIcon_data()
 {
     QTest::addColumn<int>("camera");
     QTest::addColumn<bool>("scriptOffline");
-    QTest::addColumn<int>("online");
-    QTest::addColumn<bool>("hasCameraRole");
-    QTest::addColumn<int>("lookups");
-    QTest::newRow("no linked camera") << -1 << false << 0 << false << 0;
-    QTest::newRow("online camera") << 101 << false << 1 << true << 1;
-    QTest::newRow("offline camera") << 101 << true << 0 << true << 1;
-    QTest::newRow("camera the host does not know") << 999 << false << 0 << true << 1;
+    QTest::addColumn<bool>("active");
+    QTest::newRow("no linked camera") << -1 << false << false;
+    QTest::newRow("online camera") << 101 << false << true;
+    QTest::newRow("offline camera") << 101 << true << false;
+    QTest::newRow("camera the host does not know") << 999 << false << false;
 }
 
 // The live-video icon is active only for a linked camera that the host reports online.
@@ -279,25 +182,15 @@ void tst_AcsAlarmModel::liveVideoIcon()
 {
     QFETCH(int, camera);
     QFETCH(bool, scriptOffline);
-    QFETCH(int, online);
-    QFETCH(bool, hasCameraRole);
-    QFETCH(int, lookups);
+    QFETCH(bool, active);
     if (scriptOffline)
         StandIn::Script::Instance().SetAnswer(QStringLiteral("ICamera::IsOnline"), false);
     CAcsAlarmModel model;
     AcsAlarmRowStruct s = Alarm(1);
     s.nLinkCameraId = camera;
     model.AddAlarmRecord(s);
-    QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::CameraOnlineRole), QVariant(online));
-    QCOMPARE(HasRole(model, 0, 4, CAcsAlarmModel::CameraIdRole), hasCameraRole);
-    if (hasCameraRole)
-        QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::CameraIdRole), QVariant(camera));
-    QCOMPARE(IconOf(model, 0, 437), Icon(online ? "Preview.png" : "PreviewDisable.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(IconOf(model, 0, 437), Icon(active ? "Preview.png" : "PreviewDisable.png").convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(Role(model, 0, 4, 467).toString(), QStringLiteral("[M]Preview Video"));
-    const StandIn::Journal& journal = StandIn::Journal::Instance();
-    QCOMPARE(journal.Count(QStringLiteral("CPublicClientController::GetICameraByID")), lookups);
-    if (lookups)
-        QCOMPARE(journal.Last(QStringLiteral("CPublicClientController::GetICameraByID")).mapArgs.value("cameraId").toInt(), camera);
 }
 
 // A picture address reaches every row of its alarm id, and only those; the
@@ -332,36 +225,6 @@ void tst_AcsAlarmModel::updatePicture()
     model.UpdatePicture(5, "OTHER-GUID", QStringLiteral("sim://capture/MB-RDR-01/5/1700000099"));
     QCOMPARE(Role(model, 0, 4, CAcsAlarmModel::PictureUrlRole).toString(), QStringLiteral("sim://capture/MB-RDR-01/5/1700000099"));
     QCOMPARE(Role(model, 2, 4, CAcsAlarmModel::PictureGUIDRole).toString(), QStringLiteral("OTHER-GUID"));
-}
-
-void tst_AcsAlarmModel::updatePictureIgnored_data()
-{
-    QTest::addColumn<int>("alarmId");
-    QTest::addColumn<QString>("guid");
-    QTest::addColumn<QString>("url");
-    QTest::newRow("alarm id not in the table") << 42 << "GUID" << "sim://capture/x/42/1";
-    QTest::newRow("empty address") << 5 << "GUID" << "";
-    QTest::newRow("empty GUID") << 5 << "" << "sim://capture/x/5/1";
-    QTest::newRow("alarm id -1") << -1 << "GUID" << "sim://capture/x/5/1";
-}
-
-void tst_AcsAlarmModel::updatePictureIgnored()
-{
-    QFETCH(int, alarmId);
-    QFETCH(QString, guid);
-    QFETCH(QString, url);
-    CAcsAlarmModel model;
-    model.UpdatePicture(alarmId, guid.toStdString(), url);   // an empty model takes nothing either
-    model.AddAlarmRecord(Alarm(5));
-    AcsAlarmRowStruct s = Alarm(-1);
-    model.AddAlarmRecord(s);
-    QSignalSpy spyChanged(&model, &QAbstractItemModel::dataChanged);
-    model.UpdatePicture(alarmId, guid.toStdString(), url);
-    QCOMPARE(spyChanged.count(), 0);
-    for (int nRow = 0; nRow < 2; ++nRow) {
-        QCOMPARE(Role(model, nRow, 4, CAcsAlarmModel::PictureAttachedRole), QVariant(0));
-        QVERIFY(!HasRole(model, nRow, 4, CAcsAlarmModel::PictureUrlRole));
-    }
 }
 
 void tst_AcsAlarmModel::alarmInputMapId_data()

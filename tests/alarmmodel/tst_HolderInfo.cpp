@@ -12,15 +12,9 @@
 #include <QtTest>
 
 #include <Corvane/StringUtil.h>
-#include <HostResources.h>
-#include <StandIn/Journal.h>
-#include <StandIn/Script.h>
-#include <sim/PictureAddress.h>
-#include <sim/PictureFactory.h>
-#include <sim/Site.h>
-#include <sim/SiteLoader.h>
-#include <sim/host/AcquireLedger.h>
-#include <sim/host/SimDeviceManager.h>
+#include <SimHost.h>
+#include <SitePictures.h>
+#include <SiteTexts.h>
 
 #include "common/PluginContext.h"
 
@@ -30,29 +24,10 @@ using StatusMonitorPlugin::IDCardInfoStruct;
 
 namespace {
 
-const QString kMainGuid = QStringLiteral("7C1E0A52-0001-4B8F-9D11-0000000000A1");
-const QString kDefaultPhoto =
-    QStringLiteral(":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png");
-const qint64 kSwipeTime = 1700000000;
-
-QString Capture(quint32 nAlarmId)
-{
-    return sim::CPictureAddress::Capture(QStringLiteral("MB-RDR-01"), nAlarmId, kSwipeTime);
-}
-
-QByteArray CaptureJpeg(quint32 nAlarmId)
-{
-    sim::SiteReader reader;
-    sim::CSite::Instance().FindReader(QStringLiteral("MB-RDR-01"), &reader);
-    return sim::CPictureFactory::ToJpeg(sim::CPictureFactory::CaptureImage(reader, nAlarmId, kSwipeTime));
-}
-
-QByteArray PhotoJpeg(const QString& strCardNo)
-{
-    sim::SitePerson person;
-    sim::CSite::Instance().FindPersonByCard(strCardNo, &person);
-    return sim::CPictureFactory::ToJpeg(sim::CPictureFactory::PhotoImage(person));
-}
+using TestSupport::Capture;
+using TestSupport::CaptureJpeg;
+using TestSupport::kMainGuid;
+using TestSupport::PhotoJpeg;
 
 // A small picture of one colour, as JPEG bytes.
 QByteArray ColourJpeg(const QColor& colour)
@@ -78,7 +53,7 @@ QImage Stretched(const QByteArray& baPicture, const QSize& size)
 
 QImage DefaultPhoto()
 {
-    return QPixmap(kDefaultPhoto).toImage();
+    return TestSupport::Placeholder("default_photo.png");
 }
 
 QString Field(CHolderInfo& panel, const char* szName)
@@ -96,29 +71,19 @@ class tst_HolderInfo : public QObject
 {
     Q_OBJECT
 private:
-    sim::CSimDeviceManager m_manager;
+    TestSupport::CSimHost m_host;
 
 private slots:
-    void initTestCase() { InitHostResources(); }
-    void cleanupTestCase() { CPluginContext::Instance()->SetDeviceManager(nullptr); }
-    void init()
-    {
-        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
-        CPluginContext::Instance()->SetDeviceManager(&m_manager);
-        StandIn::Script::Instance().Clear();
-        StandIn::Journal::Instance().Clear();
-        sim::CAcquireLedger::Instance().Reset();
-    }
-    void cleanup()
-    {
-        // Every device object the panel took went back to the manager.
-        QCOMPARE(sim::CAcquireLedger::Instance().Imbalance(), QString());
-        StandIn::Script::Instance().Clear();
-    }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(TestSupport::CSimHost::DeviceManager); }
+    // Every device object the panel took went back to the manager.
+    void cleanup() { m_host.Cleanup(); }
 
     void form();
     void showHide();
     void person();
+    void personUnderLocalCodePage();
     void registeredPhoto_data();
     void registeredPhoto();
     void capturedPicture();
@@ -209,6 +174,25 @@ void tst_HolderInfo::person()
     QCOMPARE(Field(panel, "m_pCertiTypeEdit"), QString());
 }
 
+// Under a local code page other than UTF-8 the person register's texts
+// reach the fields as they were.
+void tst_HolderInfo::personUnderLocalCodePage()
+{
+    QVERIFY(m_host.SetLocalCodePage("GB18030"));
+    sim::SiteData site = sim::CSite::Instance().Data();
+    TestSupport::ChineseNames(site);
+    for (sim::SitePerson& person : site.lstPeople) {
+        if (person.strCardNo == QLatin1String("10000001")) person.strAddress = QString::fromUtf8("港城码头巷4号");
+    }
+    sim::CSite::Instance().Load(site);
+    CHolderInfo panel;
+    panel.SetData("10000001", QString(), QString());
+    QCOMPARE(Field(panel, "m_pNameEdit"), QString::fromUtf8("张伟"));
+    QCOMPARE(Field(panel, "m_pDepartmentEdit"), QString::fromUtf8("研发部"));
+    QCOMPARE(Field(panel, "m_pHomeAddress"), QString::fromUtf8("港城码头巷4号"));
+    QCOMPARE(Field(panel, "m_pStuffNumberEdit"), QStringLiteral("E001"));
+}
+
 void tst_HolderInfo::registeredPhoto_data()
 {
     QTest::addColumn<QVariant>("hex");      // answer of GetPersonelPhotoHex, invalid for none
@@ -289,7 +273,7 @@ void tst_HolderInfo::capturedPictureFailures_data()
         << QVariant(QVariantMap{{"result", true}, {"length", 1048577}}) << true;
     QTest::newRow("not a picture") << kMainGuid << Capture(1) << QVariant(QByteArray("no jpeg here")) << true;
     QTest::newRow("picture of another controller") << kMainGuid
-        << sim::CPictureAddress::Capture("WH-RDR-01", 1, kSwipeTime) << QVariant() << true;
+        << TestSupport::Capture(1, "WH-RDR-01") << QVariant() << true;
 }
 
 // A picture that cannot be had shows the placeholder, not the picture of

@@ -1,8 +1,7 @@
 #pragma once
-// Shared set-up of the card log tests: the default site behind the simulated
-// device manager, settings in a temporary folder, swipes through the
-// simulated controllers or as hand-made host events, and the widgets of the
-// card log's views.
+// Shared set-up of the card log tests: the simulated host of tests/support
+// with the device manager, swipes through the simulated controllers or as
+// hand-made host events, and the widgets of the card log's views.
 #include <QApplication>
 #include <QLabel>
 #include <QSortFilterProxyModel>
@@ -12,21 +11,16 @@
 
 #include <memory>
 
-#include <HostResources.h>
+#include <PageHelpers.h>
+#include <SiteTexts.h>
+#include <SimHost.h>
 #include <StandIn/Journal.h>
-#include <StandIn/Script.h>
-#include <VantrelGUIToolkit/AppPaths.h>
 #include <VantrelGUIToolkit/TableView.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
 #include <ViewBroker/SimSwipeEmitter.h>
-#include <sim/Site.h>
-#include <sim/SiteLoader.h>
-#include <sim/host/AcquireLedger.h>
-#include <sim/host/SimDeviceManager.h>
 
 #include "common/CardSwingModel.h"
-#include "common/PluginContext.h"
 #include "ui/Public/PicturePreviewDlg.h"
 #include "ui/card-monitor/RealCardLogMonitorWidget.h"
 #include "ui/card-monitor/RealCardRecordHolderInfo.h"
@@ -105,17 +99,17 @@ inline QString CurrentCard(const CRealCardLogMonitorWidget& log)
 
 inline QString HolderName(const CRealCardLogMonitorWidget& log)
 {
-    return log.GetHolderPanel()->findChild<QLabel*>(QStringLiteral("m_pLabelPersonName"))->text();
+    return TestSupport::Text(*log.GetHolderPanel(), "m_pLabelPersonName");
 }
 
 inline int HolderPage(const CRealCardLogMonitorWidget& log)
 {
-    return log.GetHolderPanel()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentIndex();
+    return TestSupport::StackedPage(*log.GetHolderPanel());
 }
 
 inline QString PictureText(const CRealCardLogMonitorWidget& log)
 {
-    const QLabel* pText = log.GetPicturePanel()->findChild<QLabel*>(QStringLiteral("m_pLabelText"));
+    const QLabel* pText = TestSupport::Label(*log.GetPicturePanel(), "m_pLabelText");
     return pText->isHidden() ? QString() : pText->text();
 }
 
@@ -126,37 +120,19 @@ inline void Settle()
     QCoreApplication::processEvents();
 }
 
-class CFixture
+class CFixture : public TestSupport::CSimHost
 {
 public:
-    void InitTestCase()
-    {
-        InitHostResources();
-        QVERIFY(m_settings.isValid());
-        VantrelGUIToolkit::SetSettingsFolder(m_settings.path());
-    }
-    void CleanupTestCase()
-    {
-        StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(nullptr);
-    }
+    // The device manager behind the views, no saved header state, pictures
+    // right behind their swipes.
     void Init()
     {
-        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
-        StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&m_manager);
-        StandIn::Script::Instance().Clear();
-        StandIn::Journal::Instance().Clear();
-        sim::CAcquireLedger::Instance().Reset();
-        QFile::remove(VantrelGUIToolkit::GetTargetPathFile(QStringLiteral("tabel.ini")));
+        CSimHost::Init(DeviceManager);
+        RemoveSettings(QStringLiteral("tabel.ini"));
         m_emitter.SetPictureDelay(0);
     }
-    QString Imbalance() const { return sim::CAcquireLedger::Instance().Imbalance(); }
-    QString SettingsFolder() const { return m_settings.path(); }
 
     ViewBroker::CSimSwipeEmitter m_emitter;
-
-private:
-    QTemporaryDir m_settings;
-    sim::CSimDeviceManager m_manager;
 };
 
 } // namespace CardLogFixture

@@ -17,7 +17,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { QCOMPARE(m_fixture.Imbalance(), QString()); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void filter_data()
     {
@@ -97,7 +97,6 @@ private slots:
         QVERIFY(!log.GetCurrentRecord().isValid());
         QCOMPARE(HolderName(log), QStringLiteral("-"));
         QCOMPARE(PictureText(log), QStringLiteral("Disconnectd Camera."));
-        QCOMPARE(log.GetFilterCount(), 3);
         QVERIFY(log.IsDeviceExcluded(kMainGuid));
     }
 };

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 
+#include <MarkingTranslator.h>
+
 #include "CardLogFixture.h"
 
 using namespace CardLogFixture;
@@ -24,7 +26,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { QCOMPARE(m_fixture.Imbalance(), QString()); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void intake_data()
     {
@@ -55,25 +57,6 @@ private slots:
         emit CObjectSingleton<CPublicClientController>::Instance()->SignalClientAlarmEvent(&notAnEvent);
         emit CObjectSingleton<CPublicClientController>::Instance()->SignalClientAlarmEvent(nullptr);
         QCOMPARE(log.GetModel()->rowCount(), rows);
-    }
-
-    void direction_data()
-    {
-        QTest::addColumn<int>("direction");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << "";
-        QTest::newRow("enter") << 1 << "Enter";
-        QTest::newRow("exit") << 2 << "Exit";
-        QTest::newRow("any other") << 9 << "Exit";
-    }
-
-    void direction()
-    {
-        QFETCH(int, direction);
-        QFETCH(QString, text);
-        CRealCardLogMonitorWidget log;
-        EmitEvent(8, kMainGuid, "10000001", 15, true, direction);
-        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnDirection), text);
     }
 
     // A swipe at a reader of the site, as the simulated controller reports it.
@@ -116,6 +99,38 @@ private slots:
         m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004")));
         QCOMPARE(Text(log, 0, CCardSwingModel::ColumnCardNo), QStringLiteral("10000004"));
         QCOMPARE(log.GetModel()->index(0, CCardSwingModel::ColumnPersonName).data(CCardSwingModel::IDCardExistRole).toInt(), 0);
+    }
+
+    // Under a local code page other than UTF-8 the host's texts reach the
+    // table, the holder panel and the ID card as they were, and the card
+    // log's own direction text survives its trip through the code page.
+    void localCodePage()
+    {
+        QVERIFY(m_fixture.SetLocalCodePage("GB18030"));
+        sim::SiteData site = sim::CSite::Instance().Data();
+        TestSupport::ChineseNames(site);
+        sim::CSite::Instance().Load(site);
+        TestSupport::CMarkingTranslator translator({{"StatusMonitorPlugin::CRealCardLogMonitorWidget", "进门·"}});
+        QVERIFY(translator.Install());
+
+        CRealCardLogMonitorWidget log;
+        log.OnAutoSelect(true);
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
+        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnPersonName), QString::fromUtf8("张伟"));
+        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnDepartment), QString::fromUtf8("研发部"));
+        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnCardText), QString::fromUtf8("员工卡"));
+        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnPosition), QString::fromUtf8("主楼控制器:正门读卡器"));
+        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnDirection), QString::fromUtf8("进门·Enter"));
+        Settle();
+        QCOMPARE(HolderName(log), QString::fromUtf8("张伟"));
+        QCOMPARE(TestSupport::Text(*log.GetHolderPanel(), "m_pLabelDepartment"), QString::fromUtf8("研发部"));
+
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), true));
+        QCOMPARE(Text(log, 0, CCardSwingModel::ColumnPersonName), QString::fromUtf8("王芳"));
+        Settle();
+        QCOMPARE(HolderPage(log), 0);
+        QCOMPARE(TestSupport::Text(*log.GetHolderPanel(), "m_pName"), QString::fromUtf8("王芳"));
+        QCOMPARE(TestSupport::Text(*log.GetHolderPanel(), "m_pAddress"), QString::fromUtf8("港城海港街13号"));
     }
 
     void autoSelection()

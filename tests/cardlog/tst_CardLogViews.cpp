@@ -6,6 +6,10 @@
 
 #include <QTabWidget>
 
+#include <new>
+
+#include <ModalAnswer.h>
+
 #include "CardLogFixture.h"
 #include "ui/Public/DlgPreviewPicture.h"
 
@@ -25,6 +29,21 @@ void ThreeSwipes(ViewBroker::CSimSwipeEmitter& emitter)
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000002));
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-03"), QStringLiteral("10000006"), false, 1700000003));
 }
+
+// A device manager that runs out of memory while it copies a device's data,
+// that is after the device was handed out and before it goes back.
+class COutOfMemoryDeviceManager : public sim::CSimDeviceManager
+{
+public:
+    bool GetDeviceStruct(DeviceStruct& struDevice, const std::string& strDeviceGUID) override
+    {
+        if (m_bThrow) {
+            throw std::bad_alloc();
+        }
+        return sim::CSimDeviceManager::GetDeviceStruct(struDevice, strDeviceGUID);
+    }
+    bool m_bThrow = true;
+};
 
 QModelIndex ProxyRowOf(CRealCardLogMonitorWidget& log, const QString& strCardNo)
 {
@@ -49,7 +68,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { QCOMPARE(m_fixture.Imbalance(), QString()); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void oncePerChange()
     {
@@ -65,7 +84,9 @@ private slots:
         // Holder tab: the person and one download of the captured picture.
         StandIn::Journal::Instance().Clear();
         log.GetTable()->setCurrentIndex(ProxyRowOf(log, QStringLiteral("10000002")));
-        QVERIFY(log.IsRefreshPending());
+        // The views follow once the event loop is idle, not inside the change.
+        QCOMPARE(HolderName(log), QStringLiteral("-"));
+        QCOMPARE(Downloads(), 0);
         Settle();
         QCOMPARE(HolderName(log), QStringLiteral("Bram de Vries"));
         QCOMPARE(HolderPage(log), 1);
@@ -206,11 +227,11 @@ private slots:
         m_fixture.m_emitter.EmitPictureUrl(nB, swipeB);
         QCOMPARE(attached(1), 1);
         QCOMPARE(attached(0), 0);
-        QVERIFY(!log.IsRefreshPending());
+        Settle();
+        QCOMPARE(Downloads(), 0);
         // Model row 0 (C, shown at proxy row 0): not current either.
         m_fixture.m_emitter.EmitPictureUrl(nC, swipeC);
         QCOMPARE(attached(0), 1);
-        QVERIFY(!log.IsRefreshPending());
         Settle();
         QCOMPARE(Downloads(), 0);
         QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
@@ -218,12 +239,14 @@ private slots:
         // With automatic selection off the address only reaches the model.
         log.OnAutoSelect(false);
         m_fixture.m_emitter.EmitPictureUrl(nA, swipeA);
-        QVERIFY(!log.IsRefreshPending());
         Settle();
         QCOMPARE(Downloads(), 0);
         // An address for no row changes nothing.
+        log.OnAutoSelect(true);
         m_fixture.m_emitter.EmitPictureUrl(999999, swipeA);
-        QVERIFY(!log.IsRefreshPending());
+        Settle();
+        QCOMPARE(Downloads(), 0);
+        QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
     }
 
     void mapLink()
@@ -238,7 +261,10 @@ private slots:
 
         log.OnTableItemClicked(miNoMap, VantrelGUIToolkit::ItemMapLinkIconRole);
         QCOMPARE(StandIn::Journal::Instance().Count(kShowFrame), 0);
-        QVERIFY(!log.IsRefreshPending()); // not even the details
+        Settle();
+        // Not even the details: the click on a disabled map icon is no click on the row.
+        QCOMPARE(HolderName(log), QStringLiteral("-"));
+        QCOMPARE(Downloads(), 0);
 
         log.OnTableItemClicked(miOnMap, VantrelGUIToolkit::ItemMapLinkIconRole);
         QCOMPARE(StandIn::Journal::Instance().Count(kShowFrame), 1);
@@ -249,7 +275,7 @@ private slots:
         QCOMPARE(mapArgs.value("deviceGuid").toString(), QString::fromStdString(kMainGuid));
         QCOMPARE(mapArgs.value("id").toInt(), 1);
         QCOMPARE(mapArgs.value("show").toBool(), true);
-        QVERIFY(log.IsRefreshPending());
+        QCOMPARE(HolderName(log), QStringLiteral("-"));
         Settle();
         QCOMPARE(HolderName(log), QStringLiteral("Alice Moreau"));
 
@@ -261,6 +287,66 @@ private slots:
         Settle();
     }
 
+    // The row's map icon is on, but the reader has left the map since the
+    // swipe: no map opens, and the click still refreshes the row's details.
+    void mapLinkWithoutMapId()
+    {
+        CRealCardLogMonitorWidget log;
+        const QString kShowFrame = QStringLiteral("CPublicClientController::ShowFrame");
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
+        const QModelIndex miCell = ProxyRowOf(log, QStringLiteral("10000001")).siblingAtColumn(CCardSwingModel::ColumnOperation);
+        QCOMPARE(miCell.data(CCardSwingModel::MapLinkRole).toInt(), 1);
+
+        sim::SiteData site = sim::CSite::Instance().Data();
+        for (sim::SiteReader& reader : site.lstReaders) {
+            if (reader.strGuid == QLatin1String("MB-RDR-01")) reader.nMapId = -1;
+        }
+        sim::CSite::Instance().Load(site);
+        StandIn::Journal::Instance().Clear();
+        log.OnTableItemClicked(miCell, VantrelGUIToolkit::ItemMapLinkIconRole);
+        QCOMPARE(StandIn::Journal::Instance().Count(QStringLiteral("IAbstractMorvDeviceManager::GetCardReaderStruct")), 1);
+        QCOMPARE(StandIn::Journal::Instance().Count(kShowFrame), 0);
+        Settle();
+        QCOMPARE(HolderName(log), QStringLiteral("Alice Moreau"));
+    }
+
+    void outOfMemoryBetweenAcquireAndRelease_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("idCard");
+        QTest::newRow("holder tab") << 0 << false;
+        QTest::newRow("holder tab, ID card") << 0 << true;
+        QTest::newRow("picture tab") << 1 << false;
+    }
+
+    // Memory running out inside a refresh, while a view holds a device of
+    // the host, is logged; the device still goes back (cleanup checks the
+    // ledger) and the card log goes on with the next swipe.
+    void outOfMemoryBetweenAcquireAndRelease()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, idCard);
+        COutOfMemoryDeviceManager manager;
+        StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&manager);
+        CRealCardLogMonitorWidget log;
+        log.OnAutoSelect(true);
+        Tabs(log)->setCurrentIndex(tab);
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), idCard));
+        Settle();
+        QVERIFY(sim::CAcquireLedger::Instance().AcquireCount(QStringLiteral("device")) > 0);
+        QCOMPARE(sim::CAcquireLedger::Instance().Outstanding(QStringLiteral("device")), 0);
+        QVERIFY(!m_fixture.Errors().isEmpty());
+        QVERIFY2(m_fixture.Errors().last().contains(QStringLiteral("Out of memory")), qPrintable(m_fixture.Errors().last()));
+        QCOMPARE(Downloads(), 0);
+
+        manager.m_bThrow = false;
+        m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
+        Settle();
+        QCOMPARE(Downloads(), 1);
+        QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
+        StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(m_fixture.Devices());
+    }
+
     // A double click on the captured picture opens it in the preview dialog.
     void picturePreview()
     {
@@ -269,20 +355,14 @@ private slots:
         Tabs(log)->setCurrentIndex(1);
         m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
         Settle();
-        QString strDialog;
         bool bButtonsHidden = false;
-        QTimer::singleShot(0, [&strDialog, &bButtonsHidden]() {
-            QWidget* pModal = QApplication::activeModalWidget();
-            if (auto* pDlg = qobject_cast<StatusMonitorPlugin::CDlgPreviewPicture*>(pModal)) {
-                strDialog = QString::fromLatin1(pDlg->metaObject()->className());
-                bButtonsHidden = pDlg->findChild<QWidget*>(QStringLiteral("m_pBtnCapture"))->isHidden()
-                              && pDlg->findChild<QWidget*>(QStringLiteral("m_pBtnOpenDoor"))->isHidden();
-            }
-            if (pModal) pModal->close();
+        TestSupport::CModalAnswer answer([&bButtonsHidden](QDialog* pDialog) {
+            bButtonsHidden = TestSupport::Child(*pDialog, "m_pBtnCapture")->isHidden()
+                          && TestSupport::Child(*pDialog, "m_pBtnOpenDoor")->isHidden();
         });
-        QTest::mouseDClick(log.GetPicturePanel()->findChild<QLabel*>(QStringLiteral("m_pLabelPixmapPreview")),
-                           Qt::LeftButton);
-        QCOMPARE(strDialog, QStringLiteral("StatusMonitorPlugin::CDlgPreviewPicture"));
+        QTest::mouseDClick(TestSupport::Label(*log.GetPicturePanel(), "m_pLabelPixmapPreview"), Qt::LeftButton);
+        QCOMPARE(answer.Shown(), 1);
+        QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CDlgPreviewPicture"));
         QVERIFY(bButtonsHidden);
     }
 };

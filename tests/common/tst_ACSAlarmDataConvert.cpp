@@ -8,11 +8,12 @@
 #include <QHash>
 #include <QMap>
 #include <QPair>
-#include <QTranslator>
 #include <QVector>
 #include <QtTest>
 
 #include <climits>
+
+#include <MarkingTranslator.h>
 
 using StatusMonitorPlugin::CACSAlarmDataConvert;
 
@@ -20,23 +21,10 @@ namespace {
 
 const char* const kContext = "CACSAlarmDataConvert";
 
-// Marks every text of the converter's context, so the tests see that each
-// text went through translation under the right context and the exact source
-// text (trailing blanks included).
-class CMarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText,
-                      const char* /*disambiguation*/, int /*n*/) const override
-    {
-        if (qstrcmp(context, kContext) != 0)
-            return QString();
-        return Marked(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-
-    static QString Marked(const QString& source) { return QLatin1Char('<') + source + QLatin1Char('>'); }
-};
+// Marks every text of the converter's context as "<text>", so the tests see
+// that each text went through translation under the right context and the
+// exact source text (trailing blanks included).
+using TestSupport::CMarkingTranslator;
 
 struct ExpectedRow
 {
@@ -73,7 +61,7 @@ private:
     QHash<int, Pair> m_pairOfCode;        // every code the list gives
     QHash<Pair, int> m_codeOfPair;        // pairs whose code comes back
     QHash<Pair, QString> m_textOfPair;
-    CMarkingTranslator m_translator;
+    CMarkingTranslator m_translator{kContext};
     bool m_translatorInstalled = false;
 };
 

@@ -1,16 +1,16 @@
-// The card-swipe model: insert order and the row cap, the roles each column
-// carries, the sentinel card numbers, the ID-card texts, the linked camera,
-// picture addresses, and the local code page of host texts.
+// The card-swipe model's own columns and roles: the card number on every
+// column, the holder's texts, the sentinel card numbers, the ID-card texts,
+// split picture addresses, and the local code page of its host texts. What it
+// shares with the access alarm model is tested for both in
+// tests/common/tst_AccessTableRows.cpp.
 #include "common/CardSwingModel.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QTextCodec>
-#include <QTranslator>
 #include <QtTest>
 
 #include <HostResources.h>
+#include <MarkingTranslator.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/TextCodec.h>
@@ -19,22 +19,6 @@ using StatusMonitorPlugin::CardSwingStruct;
 using StatusMonitorPlugin::CCardSwingModel;
 
 namespace {
-
-// Marks the texts of the given contexts so a test sees which context translated them.
-class CMarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        const QByteArray ctx(context);
-        if (ctx == "QObject")
-            return QStringLiteral("[Q]") + QString::fromUtf8(sourceText);
-        if (ctx == "StatusMonitorPlugin::CCardSwingModel")
-            return QStringLiteral("[M]") + QString::fromUtf8(sourceText);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 CardSwingStruct Swipe(int nAlarmId, const std::string& strCardNo = "10000001")
 {
@@ -88,10 +72,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void headers();
-    void insertOrderAndCap_data();
-    void insertOrderAndCap();
-    void consistentForViews();
+    void itemAddedAtTheTop();
     void roles_data();
     void roles();
     void withoutIDCard();
@@ -99,9 +80,6 @@ private slots:
     void sentinelCardNumbers();
     void validityText_data();
     void validityText();
-    void linkedCamera_data();
-    void linkedCamera();
-    void mapLinkIcon();
     void updatePicture_data();
     void updatePicture();
     void updatePictureEveryRowOfTheAlarm();
@@ -111,16 +89,15 @@ private slots:
     void splitPictureAddress();
     void localCodePage_data();
     void localCodePage();
-    void timeTextSortsChronologically();
 
 private:
-    CMarkingTranslator m_translator;
+    TestSupport::CMarkingTranslator m_translator{{"QObject", "[Q]"}, {"StatusMonitorPlugin::CCardSwingModel", "[M]"}};
 };
 
 void tst_CardSwingModel::initTestCase()
 {
     InitHostResources();
-    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    QVERIFY(m_translator.Install());
 }
 
 void tst_CardSwingModel::cleanup()
@@ -130,92 +107,16 @@ void tst_CardSwingModel::cleanup()
     StandIn::Journal::Instance().Clear();
 }
 
-void tst_CardSwingModel::headers()
+// Each added swipe is announced as row 0.
+void tst_CardSwingModel::itemAddedAtTheTop()
 {
-    CCardSwingModel model;
-    const QStringList expected = {"Card NO.", "Personel Name", "Department", "Card Identifier", "Event Time",
-                                  "Position", "Direction", "Auth Result", "Operation"};
-    QCOMPARE(model.columnCount(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(model.headerData(i, Qt::Horizontal).toString(), QStringLiteral("[M]") + expected.at(i));
-        QCOMPARE(model.headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 0x81);
-    }
-}
-
-void tst_CardSwingModel::insertOrderAndCap_data()
-{
-    QTest::addColumn<int>("swipes");
-    QTest::addRow("1") << 1;
-    QTest::addRow("999") << 999;
-    QTest::addRow("1000") << 1000;
-    QTest::addRow("1001") << 1001;
-    QTest::addRow("2000") << 2000;
-}
-
-// Newest at row 0, at most 1000 rows, the oldest dropped first.
-void tst_CardSwingModel::insertOrderAndCap()
-{
-    QFETCH(int, swipes);
     CCardSwingModel model;
     QSignalSpy spyAdded(&model, &CCardSwingModel::SignalItemAdded);
-    QSignalSpy spyRemoved(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
-    for (int i = 0; i < swipes; ++i)
+    for (int i = 0; i < 1002; ++i)
         model.AddCardRecord(Swipe(i));
-
-    const int nKept = qMin(swipes, 1000);
-    QCOMPARE(model.rowCount(), nKept);
-    QCOMPARE(spyAdded.count(), swipes);
+    QCOMPARE(spyAdded.count(), 1002);
     QVERIFY(std::all_of(spyAdded.begin(), spyAdded.end(), [](const QList<QVariant>& a) { return a.at(0).toInt() == 0; }));
-    // Every removal took the bottom row, before the new row went in.
-    QCOMPARE(spyRemoved.count(), swipes - nKept);
-    for (const QList<QVariant>& args : qAsConst(spyRemoved)) {
-        QCOMPARE(args.at(1).toInt(), 999);
-        QCOMPARE(args.at(2).toInt(), 999);
-    }
-    for (int nRow = 0; nRow < nKept; ++nRow) {
-        const int nExpected = swipes - 1 - nRow;
-        if (Role(model, nRow, CCardSwingModel::ColumnCardNo, CCardSwingModel::AlarmIdRole).toInt() != nExpected)
-            QFAIL(qPrintable(QString("row %1 holds alarm %2, expected %3").arg(nRow)
-                                 .arg(Role(model, nRow, 0, CCardSwingModel::AlarmIdRole).toInt()).arg(nExpected)));
-    }
-}
-
-// The model keeps Qt's item-model contract through inserts at the top and the trim.
-void tst_CardSwingModel::consistentForViews()
-{
-    CCardSwingModel model;
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterRole(CCardSwingModel::DeviceGUIDRole);
-    proxy.setFilterKeyColumn(CCardSwingModel::ColumnOperation);
-    proxy.setFilterFixedString(QStringLiteral("7C1E0A52-0001"));
-    auto add = [&](int i) {
-        CardSwingStruct s = Swipe(i);
-        if (i % 2)
-            s.strDeviceGUID = "7C1E0A52-0002-4B8F-9D11-0000000000B2";
-        model.AddCardRecord(s);
-    };
-    for (int i = 0; i < 3; ++i)
-        add(i);
-    {
-        // The tester checks the whole model on every change: keep it to the
-        // first rows and to the trim of a full model.
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int i = 3; i < 6; ++i)
-            add(i);
-    }
-    for (int i = 6; i < 998; ++i)
-        add(i);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    for (int i = 998; i < 1003; ++i)
-        add(i);
-    QModelIndex idx;
-    model.UpdatePicture(1002, "GUID", QStringLiteral("http://pic/1"), idx);
-    QCOMPARE(model.rowCount(), 1000);
-    QCOMPARE(proxy.rowCount(), 500);
-    QCOMPARE(proxy.index(0, 0).data(CCardSwingModel::AlarmIdRole).toInt(), 1002);
-    QCOMPARE(model.parent(model.index(0, 0)), QModelIndex());
-    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+    QCOMPARE(model.index(0, 0).data(CCardSwingModel::AlarmIdRole).toInt(), 1001);
 }
 
 void tst_CardSwingModel::roles_data()
@@ -224,19 +125,14 @@ void tst_CardSwingModel::roles_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("expected");
 
-    for (int c = 0; c < CCardSwingModel::ColumnCount; ++c) {
-        QTest::addRow("alarm id, column %d", c) << c << int(CCardSwingModel::AlarmIdRole) << QVariant(7);
+    for (int c = 0; c < CCardSwingModel::ColumnCount; ++c)
         QTest::addRow("card no, column %d", c) << c << int(CCardSwingModel::CardNoRole) << QVariant("220102198506152345");
-    }
     const int D = Qt::DisplayRole;
     QTest::newRow("card no text") << 0 << D << QVariant("220102198506152345");
     QTest::newRow("name") << 1 << D << QVariant("Alice Moreau");
     QTest::newRow("department") << 2 << D << QVariant("Engineering");
     QTest::newRow("card identifier") << 3 << D << QVariant("Staff card");
-    QTest::newRow("time") << 4 << D << QVariant(QDateTime::fromSecsSinceEpoch(1700000007).toString("yyyy-MM-dd hh:mm:ss"));
-    QTest::newRow("position") << 5 << D << QVariant("Main Building Controller:Main Entrance Reader");
     QTest::newRow("direction") << 6 << D << QVariant("Enter");
-    QTest::newRow("event text") << 7 << D << QVariant("Legal Card Authenticated");
     QTest::newRow("ID flag") << 1 << int(CCardSwingModel::IDCardExistRole) << QVariant(1);
     QTest::newRow("ID name") << 1 << int(CCardSwingModel::IDNameRole) << QVariant("Dmitri Orlov");
     QTest::newRow("ID number") << 1 << int(CCardSwingModel::IDNumberRole) << QVariant("220102198506152345");
@@ -246,20 +142,11 @@ void tst_CardSwingModel::roles_data()
     QTest::newRow("ID address") << 1 << int(CCardSwingModel::IDAddressRole) << QVariant("13 Harbour Street, Port City");
     QTest::newRow("ID authority") << 1 << int(CCardSwingModel::IDAuthorityRole) << QVariant("Port City Public Security Bureau");
     QTest::newRow("ID validity") << 1 << int(CCardSwingModel::IDValidityRole) << QVariant("2018.06.15-2038.06.15");
-    QTest::newRow("map link") << 8 << int(CCardSwingModel::MapLinkRole) << QVariant(1);
-    QTest::newRow("map tool tip") << 8 << 466 << QVariant("[M]Goto Emap");
-    QTest::newRow("event time") << 8 << int(CCardSwingModel::EventTimeRole) << QVariant(qint64(1700000007));
-    QTest::newRow("device GUID") << 8 << int(CCardSwingModel::DeviceGUIDRole) << QVariant("7C1E0A52-0001-4B8F-9D11-0000000000A1");
     QTest::newRow("reader GUID") << 8 << int(CCardSwingModel::CardReaderGUIDRole) << QVariant("MB-RDR-01");
-    QTest::newRow("camera id") << 8 << int(CCardSwingModel::CameraIdRole) << QVariant(101);
-    QTest::newRow("camera online") << 8 << int(CCardSwingModel::CameraOnlineRole) << QVariant(1);
-    QTest::newRow("no picture yet") << 8 << int(CCardSwingModel::PictureAttachedRole) << QVariant(0);
     // Roles a fresh row does not carry.
-    QTest::newRow("no picture address") << 8 << int(CCardSwingModel::PictureUrlRole) << QVariant();
     QTest::newRow("no picture tool tip") << 8 << 468 << QVariant();
     QTest::newRow("no live video icon") << 8 << 437 << QVariant();
     QTest::newRow("no picture icon") << 8 << 438 << QVariant();
-    QTest::newRow("no operation text") << 8 << D << QVariant();
     QTest::newRow("ID roles only on column 1") << 0 << int(CCardSwingModel::IDNameRole) << QVariant();
 }
 
@@ -344,59 +231,6 @@ void tst_CardSwingModel::validityText()
     s.nIDTermOfValidity = noEnd;
     model.AddCardRecord(s);
     QCOMPARE(Role(model, 0, 1, CCardSwingModel::IDValidityRole).toString(), text);
-}
-
-void tst_CardSwingModel::linkedCamera_data()
-{
-    QTest::addColumn<int>("camera");
-    QTest::addColumn<bool>("scriptOffline");
-    QTest::addColumn<int>("online");
-    QTest::addColumn<bool>("hasCameraRole");
-    QTest::addColumn<int>("lookups");
-    QTest::newRow("no linked camera") << -1 << false << 0 << false << 0;
-    QTest::newRow("online camera") << 101 << false << 1 << true << 1;
-    QTest::newRow("offline camera") << 101 << true << 0 << true << 1;
-    QTest::newRow("camera the host does not know") << 999 << false << 0 << true << 1;
-}
-
-void tst_CardSwingModel::linkedCamera()
-{
-    QFETCH(int, camera);
-    QFETCH(bool, scriptOffline);
-    QFETCH(int, online);
-    QFETCH(bool, hasCameraRole);
-    QFETCH(int, lookups);
-    if (scriptOffline)
-        StandIn::Script::Instance().SetAnswer(QStringLiteral("ICamera::IsOnline"), false);
-    CCardSwingModel model;
-    CardSwingStruct s = Swipe(1);
-    s.nLinkCameraId = camera;
-    model.AddCardRecord(s);
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraOnlineRole), QVariant(online));
-    QCOMPARE(HasRole(model, 0, 8, CCardSwingModel::CameraIdRole), hasCameraRole);
-    if (hasCameraRole)
-        QCOMPARE(Role(model, 0, 8, CCardSwingModel::CameraIdRole), QVariant(camera));
-    const StandIn::Journal& journal = StandIn::Journal::Instance();
-    QCOMPARE(journal.Count(QStringLiteral("CPublicClientController::GetICameraByID")), lookups);
-    if (lookups)
-        QCOMPARE(journal.Last(QStringLiteral("CPublicClientController::GetICameraByID")).mapArgs.value("cameraId").toInt(), camera);
-}
-
-void tst_CardSwingModel::mapLinkIcon()
-{
-    CCardSwingModel model;
-    CardSwingStruct s = Swipe(1);
-    s.bMapLink = false;
-    model.AddCardRecord(s);
-    s.bMapLink = true;
-    model.AddCardRecord(s);
-    const QImage linked(":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLink.png");
-    const QImage disabled(":/VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/MapLinkDisable.png");
-    QVERIFY(!linked.isNull() && !disabled.isNull() && linked != disabled);
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::MapLinkRole), QVariant(1));
-    QCOMPARE(Role(model, 0, 8, 436).value<QPixmap>().toImage().convertToFormat(linked.format()), linked);
-    QCOMPARE(Role(model, 1, 8, CCardSwingModel::MapLinkRole), QVariant(0));
-    QCOMPARE(Role(model, 1, 8, 436).value<QPixmap>().toImage().convertToFormat(disabled.format()), disabled);
 }
 
 void tst_CardSwingModel::updatePicture_data()
@@ -526,7 +360,7 @@ void tst_CardSwingModel::localCodePage_data()
     QTest::newRow("ISO-8859-5") << QByteArray("ISO-8859-5") << QString::fromUtf8("Борис Отдел");
 }
 
-// Host texts are decoded with the local code page; GUIDs and the time text as UTF-8.
+// The holder's and the ID card's texts are decoded with the local code page; the reader GUID as UTF-8.
 void tst_CardSwingModel::localCodePage()
 {
     QFETCH(QByteArray, codec);
@@ -541,13 +375,11 @@ void tst_CardSwingModel::localCodePage()
     s.strPersonName = local(name);
     s.strDepartment = local(name + "-D");
     s.strCardText = local(name + "-C");
-    s.strPosition = local(name + ":" + name);
     s.strDirection = local(name + "-E");
     s.strIDName = local(name);
     s.strIDAddress = local(name + "-A");
     s.strIDIssuingAuthority = local(name + "-I");
     s.strCardReaderGUID = guid.toStdString();
-    s.strDeviceGUID = guid.toStdString();
     s.nLinkCameraId = -1;
     CCardSwingModel model;
     model.AddCardRecord(s);
@@ -555,41 +387,11 @@ void tst_CardSwingModel::localCodePage()
     QCOMPARE(Role(model, 0, 1, Qt::DisplayRole).toString(), name);
     QCOMPARE(Role(model, 0, 2, Qt::DisplayRole).toString(), name + "-D");
     QCOMPARE(Role(model, 0, 3, Qt::DisplayRole).toString(), name + "-C");
-    QCOMPARE(Role(model, 0, 5, Qt::DisplayRole).toString(), name + ":" + name);
     QCOMPARE(Role(model, 0, 6, Qt::DisplayRole).toString(), name + "-E");
     QCOMPARE(Role(model, 0, 1, CCardSwingModel::IDNameRole).toString(), name);
     QCOMPARE(Role(model, 0, 1, CCardSwingModel::IDAddressRole).toString(), name + "-A");
     QCOMPARE(Role(model, 0, 1, CCardSwingModel::IDAuthorityRole).toString(), name + "-I");
     QCOMPARE(Role(model, 0, 8, CCardSwingModel::CardReaderGUIDRole).toString(), guid);
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::DeviceGUIDRole).toString(), guid);
-
-    QModelIndex idx;
-    model.UpdatePicture(1, guid.toStdString(), QStringLiteral("p"), idx);
-    QCOMPARE(Role(model, 0, 8, CCardSwingModel::PictureGUIDRole).toString(), guid);
-}
-
-// The time column's text sorts as the times do.
-void tst_CardSwingModel::timeTextSortsChronologically()
-{
-    CCardSwingModel model;
-    const QList<qint64> times = {1700000000, 946684799, 1700003600, 1262304000, 1699999999, 4102444800LL};
-    int nId = 0;
-    for (qint64 t : times) {
-        CardSwingStruct s = Swipe(nId++);
-        s.tEventTime = t;
-        model.AddCardRecord(s);
-    }
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.sort(CCardSwingModel::ColumnEventTime, Qt::AscendingOrder);
-    qint64 tPrev = LLONG_MIN;
-    for (int r = 0; r < proxy.rowCount(); ++r) {
-        const QString text = proxy.index(r, CCardSwingModel::ColumnEventTime).data().toString();
-        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(text).hasMatch(), qPrintable(text));
-        const qint64 t = proxy.index(r, CCardSwingModel::ColumnOperation).data(CCardSwingModel::EventTimeRole).toLongLong();
-        QVERIFY(t > tPrev);
-        tPrev = t;
-    }
 }
 
 QTEST_MAIN(tst_CardSwingModel)

@@ -19,14 +19,14 @@ QStringList Values(CCardHolderDetailsInfor& dlg)
 {
     QStringList lst;
     for (const char* szName : kValues) {
-        lst << dlg.findChild<QLabel*>(QLatin1String(szName))->text();
+        lst << TestSupport::Text(dlg, szName);
     }
     return lst;
 }
 
 QLabel* Photo(CCardHolderDetailsInfor& dlg)
 {
-    return dlg.findChild<QLabel*>(QStringLiteral("m_pRegistPicture"));
+    return TestSupport::Label(dlg, "m_pRegistPicture");
 }
 
 const QStringList kCleared = {"-", "-", "-", "-", "-", "-", "-", "-", "-"};

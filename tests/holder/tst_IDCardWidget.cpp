@@ -13,10 +13,7 @@ using StatusMonitorPlugin::IDCardInfoStruct;
 
 namespace {
 
-QLabel* Label(CIDCardWidget& card, const char* szName)
-{
-    return card.findChild<QLabel*>(QLatin1String(szName));
-}
+using TestSupport::Label;
 
 IDCardInfoStruct AliceCard()
 {
@@ -49,7 +46,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { QCOMPARE(m_fixture.Imbalance(), QString()); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void defaultCard()
     {
@@ -204,10 +201,10 @@ private slots:
         QCOMPARE(Label(card, "m_pName")->text(), QStringLiteral("Hiro Tanaka"));
         QCOMPARE(Shown(pPhoto), Placeholder("GetPicFailed.png"));
         if (strLogged.isEmpty()) {
-            QVERIFY2(m_fixture.m_lstErrors.isEmpty(), qPrintable(m_fixture.m_lstErrors.join('\n')));
+            QVERIFY2(m_fixture.Errors().isEmpty(), qPrintable(m_fixture.Errors().join('\n')));
         } else {
-            QCOMPARE(m_fixture.m_lstErrors.size(), 1);
-            QVERIFY(m_fixture.m_lstErrors.first().contains(strLogged));
+            QCOMPARE(m_fixture.Errors().size(), 1);
+            QVERIFY(m_fixture.Errors().first().contains(strLogged));
         }
     }
 

@@ -9,6 +9,9 @@
 #include <VantrelGUIToolkit/CheckBox.h>
 #include <VantrelGUIToolkit/PushButton.h>
 
+#include <ModalAnswer.h>
+#include <SiteTexts.h>
+
 #include "HolderFixture.h"
 #include "ui/card-monitor/CardHolderDetailsInfor.h"
 #include "ui/card-monitor/IDCardWidget.h"
@@ -22,10 +25,7 @@ using StatusMonitorPlugin::IDCardInfoStruct;
 
 namespace {
 
-QLabel* Label(QWidget& w, const char* szName)
-{
-    return w.findChild<QLabel*>(QLatin1String(szName));
-}
+using TestSupport::Label;
 
 QStringList Values(QWidget& panel)
 {
@@ -35,7 +35,7 @@ QStringList Values(QWidget& panel)
 
 int Page(QWidget& panel)
 {
-    return panel.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentIndex();
+    return TestSupport::StackedPage(panel);
 }
 
 IDCardInfoStruct IDCardOf(const QString& strCardNo)
@@ -68,7 +68,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { QCOMPARE(m_fixture.Imbalance(), QString()); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void startsCleared()
     {
@@ -249,10 +249,10 @@ private slots:
         QCOMPARE(Values(panel).at(1), QStringLiteral("Chiara Russo"));
         QCOMPARE(Shown(Label(panel, "m_pSnapPicture")), Placeholder(qPrintable(strShown)));
         if (strLogged.isEmpty()) {
-            QVERIFY2(m_fixture.m_lstErrors.isEmpty(), qPrintable(m_fixture.m_lstErrors.join('\n')));
+            QVERIFY2(m_fixture.Errors().isEmpty(), qPrintable(m_fixture.Errors().join('\n')));
         } else {
-            QCOMPARE(m_fixture.m_lstErrors.size(), 1);
-            QVERIFY(m_fixture.m_lstErrors.first().contains(strLogged));
+            QCOMPARE(m_fixture.Errors().size(), 1);
+            QVERIFY(m_fixture.Errors().first().contains(strLogged));
         }
     }
 
@@ -300,7 +300,7 @@ private slots:
     {
         CRealCardRecordHolderInfo panel;
         ShowPanel(panel);
-        QSignalSpy spy(&panel, SIGNAL(SignalAutoSelect(bool)));
+        QSignalSpy spy(&panel, &CRealCardRecordHolderInfo::SignalAutoSelect);
         auto* pBox = panel.findChild<VantrelGUIToolkit::CCheckBox*>("m_pChkAutoSelect");
         QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(6, pBox->height() / 2));
         QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(6, pBox->height() / 2));
@@ -333,18 +333,12 @@ private slots:
 
         QString strShownName;
         QImage photo;
-        bool bSeen = false;
-        QTimer::singleShot(0, [&]() {
-            auto* pDlg = qobject_cast<CCardHolderDetailsInfor*>(QApplication::activeModalWidget());
-            if (pDlg) {
-                bSeen = true;
-                strShownName = pDlg->findChild<QLabel*>("m_pLabelName")->text();
-                photo = Shown(pDlg->findChild<QLabel*>("m_pRegistPicture"));
-                pDlg->reject();
-            }
+        TestSupport::CModalAnswer answer([&](QDialog* pDialog) {
+            strShownName = TestSupport::Text(*pDialog, "m_pLabelName");
+            photo = Shown(*pDialog, "m_pRegistPicture");
         });
         QTest::mouseClick(panel.findChild<VantrelGUIToolkit::CPushButton*>("m_pBtnDetails"), Qt::LeftButton);
-        QVERIFY(bSeen);
+        QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CCardHolderDetailsInfor"));
         QCOMPARE(strShownName, strName);
         if (strName == "-") {
             QCOMPARE(photo, Placeholder("default_photo.png"));
@@ -353,6 +347,29 @@ private slots:
         }
         // The dialog is gone once it closes.
         QVERIFY(panel.findChildren<CCardHolderDetailsInfor*>().isEmpty());
+    }
+
+    // Under a local code page other than UTF-8 the holder's texts from the
+    // person register and the organisation reach the panel and the details
+    // dialog as they were.
+    void localCodePage()
+    {
+        QVERIFY(m_fixture.SetLocalCodePage("GB18030"));
+        sim::SiteData site = sim::CSite::Instance().Data();
+        TestSupport::ChineseNames(site);
+        sim::CSite::Instance().Load(site);
+        CRealCardRecordHolderInfo panel;
+        ShowPanel(panel);
+        panel.SetData(QStringLiteral("10000001"), QString(), QString());
+        QCOMPARE(Values(panel), QStringList({"E001", QString::fromUtf8("张伟"), "Female", QString::fromUtf8("研发部")}));
+
+        QStringList lstDialog;
+        TestSupport::CModalAnswer answer([&lstDialog](QDialog* pDialog) {
+            lstDialog << TestSupport::Text(*pDialog, "m_pLabelName") << TestSupport::Text(*pDialog, "m_pLabelDepartment");
+        });
+        QTest::mouseClick(panel.findChild<VantrelGUIToolkit::CPushButton*>("m_pBtnDetails"), Qt::LeftButton);
+        QCOMPARE(answer.Shown(), 1);
+        QCOMPARE(lstDialog, QStringList({QString::fromUtf8("张伟"), QString::fromUtf8("研发部")}));
     }
 
     void idTypeTexts()

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include <HostResources.h>
+#include <PageHelpers.h>
 #include <VantrelGUIToolkit/PushButton.h>
 #include <VantrelGUIToolkit/ToolPushButton.h>
 
@@ -21,8 +22,7 @@ const char* const kFailedPicture =
 
 QImage Shown(CDlgPreviewPicture& dlg)
 {
-    QLabel* pLabel = dlg.findChild<QLabel*>("m_pLabelPixmapPreview");
-    return pLabel ? pLabel->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    return TestSupport::Shown(dlg, "m_pLabelPixmapPreview");
 }
 
 QPixmap Tile(const QColor& colour, const QSize& size = QSize(64, 48))
@@ -75,8 +75,8 @@ private slots:
     void buttons()
     {
         CDlgPreviewPicture dlg(Tile(Qt::blue), nullptr);
-        QSignalSpy spyCapture(&dlg, SIGNAL(SignalCapture()));
-        QSignalSpy spyOpen(&dlg, SIGNAL(SignalOpenDoor()));
+        QSignalSpy spyCapture(&dlg, &CDlgPreviewPicture::SignalCapture);
+        QSignalSpy spyOpen(&dlg, &CDlgPreviewPicture::SignalOpenDoor);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         // Hidden buttons: showing the dialog emits nothing, and nothing can be pressed.

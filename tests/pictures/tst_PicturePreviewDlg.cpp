@@ -5,18 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <Corvane/Log.h>
-#include <HostResources.h>
-#include <StandIn/Journal.h>
-#include <StandIn/Script.h>
-#include <sim/PictureAddress.h>
-#include <sim/PictureFactory.h>
-#include <sim/Site.h>
-#include <sim/SiteLoader.h>
-#include <sim/host/AcquireLedger.h>
-#include <sim/host/SimDeviceManager.h>
+#include <SimHost.h>
+#include <SitePictures.h>
 
-#include "common/PluginContext.h"
 #include "ui/Public/PicturePreviewDlg.h"
 
 using StatusMonitorPlugin::CPicturePreviewDlg;
@@ -24,14 +15,11 @@ using StatusMonitorPlugin::CPluginContext;
 
 namespace {
 
-const QString kMainGuid = QStringLiteral("7C1E0A52-0001-4B8F-9D11-0000000000A1");
-const QString kPersonel = QStringLiteral(":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/");
-const qint64 kSwipeTime = 1700000000;
-
-QString Capture(quint32 nAlarmId)
-{
-    return sim::CPictureAddress::Capture(QStringLiteral("MB-RDR-01"), nAlarmId, kSwipeTime);
-}
+using TestSupport::Capture;
+using TestSupport::CaptureImage;
+using TestSupport::kMainGuid;
+using TestSupport::kSwipeTime;
+const QString kPersonel = TestSupport::kPersonelImages;
 
 QLabel* PictureLabel(CPicturePreviewDlg& panel)
 {
@@ -56,16 +44,6 @@ void VerifyPlaceholder(CPicturePreviewDlg& panel, const QString& strFile, const 
     QVERIFY(!TextLabel(panel)->isHidden());
     QCOMPARE(TextLabel(panel)->text(), strText);
 }
-
-QImage CaptureImage(quint32 nAlarmId)
-{
-    sim::SiteReader reader;
-    sim::CSite::Instance().FindReader(QStringLiteral("MB-RDR-01"), &reader);
-    QImage image;
-    image.loadFromData(sim::CPictureFactory::ToJpeg(sim::CPictureFactory::CaptureImage(reader, nAlarmId, kSwipeTime)));
-    return image;
-}
-
 
 // A PNG header that claims a picture of w x h pixels and carries no pixels:
 // a few bytes that would make a decoder allocate gigabytes.
@@ -101,46 +79,21 @@ class TestPicturePreviewDlg : public QObject
 {
     Q_OBJECT
 private:
-    sim::CSimDeviceManager m_manager;
-    QStringList m_lstErrors;
+    TestSupport::CSimHost m_host;
 
 private slots:
-    void initTestCase()
-    {
-        InitHostResources();
-        Corvane::details::CLog::SetCaptureSink([this](const Corvane::LogLine& line) {
-            if (line.nLevel == 3) m_lstErrors << QString::fromStdString(line.strMessage);
-        });
-    }
-
-    void cleanupTestCase()
-    {
-        Corvane::details::CLog::SetCaptureSink(nullptr);
-        CPluginContext::Instance()->SetDeviceManager(nullptr);
-    }
-
-    void init()
-    {
-        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
-        CPluginContext::Instance()->SetDeviceManager(&m_manager);
-        StandIn::Script::Instance().Clear();
-        StandIn::Journal::Instance().Clear();
-        sim::CAcquireLedger::Instance().Reset();
-        m_lstErrors.clear();
-    }
-
-    void cleanup()
-    {
-        // Every device object the panel took went back to the manager.
-        QCOMPARE(sim::CAcquireLedger::Instance().Imbalance(), QString());
-    }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(TestSupport::CSimHost::DeviceManager); }
+    // Every device object the panel took went back to the manager.
+    void cleanup() { m_host.Cleanup(); }
 
     void startsDisconnected()
     {
         CPicturePreviewDlg panel;
         QCOMPARE(panel.objectName(), QStringLiteral("CPicturePreviewDlg"));
         VerifyPlaceholder(panel, "DisconnectedPicture.png", "Disconnectd Camera.");
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         QTest::mouseDClick(PictureLabel(panel), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
         QVERIFY(spy.at(0).at(0).value<QPixmap>().isNull());
@@ -163,7 +116,7 @@ private slots:
         QCOMPARE(call.mapArgs.value("pictureName").toString(), Capture(5));
         QCOMPARE(call.mapArgs.value("bufferSize").toUInt(), 3145728u);
 
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         panel.OnPictureDoubleClicked();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<QPixmap>().toImage(), QPixmap::fromImage(CaptureImage(5)).toImage());
@@ -227,13 +180,13 @@ private slots:
         QCOMPARE(StandIn::Journal::Instance().Count("IAbstractMorvDeviceManager::AcquireDevice") > 0, bAsksDevice);
         QCOMPARE(StandIn::Journal::Instance().Count("WKL_GetPicture_V30") > 0, bDownloads);
         if (strLogged.isEmpty()) {
-            QVERIFY2(m_lstErrors.isEmpty(), qPrintable(m_lstErrors.join('\n')));
+            QVERIFY2(m_host.Errors().isEmpty(), qPrintable(m_host.Errors().join('\n')));
         } else {
-            QCOMPARE(m_lstErrors.size(), 1);
-            QVERIFY(m_lstErrors.first().contains(strLogged));
+            QCOMPARE(m_host.Errors().size(), 1);
+            QVERIFY(m_host.Errors().first().contains(strLogged));
         }
         // The failed row passes on no picture: not the one shown before it.
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         panel.OnPictureDoubleClicked();
         QVERIFY(spy.at(0).at(0).value<QPixmap>().isNull());
     }
@@ -245,7 +198,7 @@ private slots:
         CPicturePreviewDlg panel;
         panel.SetPictureInfo(kMainGuid, strJoined.split(QStringLiteral("##")).at(0));
         QVERIFY(panel.ShowPicture());
-        QSignalSpy spy(&panel, SIGNAL(SignalPictureDoubleClicked(QPixmap)));
+        QSignalSpy spy(&panel, &CPicturePreviewDlg::SignalPictureDoubleClicked);
         panel.OnPictureDoubleClicked();
         QCOMPARE(spy.at(0).at(0).value<QPixmap>().size(), QSize(640, 480));
     }

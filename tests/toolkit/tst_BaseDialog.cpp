@@ -26,6 +26,7 @@ class tst_BaseDialog : public QObject
 private slots:
     void frame();
     void bottomBar();
+    void reConnectReplacesTheDefaultAccept_data();
     void reConnectReplacesTheDefaultAccept();
 };
 
@@ -74,11 +75,24 @@ void tst_BaseDialog::bottomBar()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
+void tst_BaseDialog::reConnectReplacesTheDefaultAccept_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("member function") << true;
+    // The form that takes the slot as a SLOT() string stays for callers that only have the string.
+    QTest::newRow("slot string") << false;
+}
+
 void tst_BaseDialog::reConnectReplacesTheDefaultAccept()
 {
+    QFETCH(bool, typed);
     CBaseDialogWithBottom dlg;
     CConfirmReceiver receiver;
-    dlg.ReConnect(&receiver, SLOT(OnConfirm()));
+    if (typed) {
+        dlg.ReConnect(&receiver, &CConfirmReceiver::OnConfirm);
+    } else {
+        dlg.ReConnect(&receiver, SLOT(OnConfirm()));
+    }
     dlg.show();
     QSignalSpy spyAccepted(&dlg, &QDialog::accepted);
     QTest::mouseClick(dlg.GetConfirmBtn(), Qt::LeftButton);

@@ -21,8 +21,8 @@ CDlgPreviewPicture::CDlgPreviewPicture(const QPixmap& pixmap, QWidget* parent)
     SetTitle(tr("Picture preview"));
     setFixedSize(800, 700);
     m_pUi->m_pLabelPixmapPreview->setPixmap(pixmap);
-    connect(m_pUi->m_pBtnCapture, SIGNAL(clicked()), this, SLOT(OnCaptureBtnClicked()));
-    connect(m_pUi->m_pBtnOpenDoor, SIGNAL(clicked()), this, SLOT(OnOpenDoorBtnClicked()));
+    connect(m_pUi->m_pBtnCapture, &QAbstractButton::clicked, this, &CDlgPreviewPicture::OnCaptureBtnClicked);
+    connect(m_pUi->m_pBtnOpenDoor, &QAbstractButton::clicked, this, &CDlgPreviewPicture::OnOpenDoorBtnClicked);
     m_pUi->m_pBtnCapture->hide();
     m_pUi->m_pBtnOpenDoor->hide();
 }

@@ -40,10 +40,7 @@ CMutiPageWidget::CMutiPageWidget(QWidget* parent)
     connect(this, &CMutiPageWidget::SignalPageChanged, this, &CMutiPageWidget::OnCurrentPageChanged);
 }
 
-CMutiPageWidget::~CMutiPageWidget()
-{
-    delete m_pUi;
-}
+CMutiPageWidget::~CMutiPageWidget() = default;
 
 void CMutiPageWidget::InsertItems(QList<VantrelGUIToolkit::CTreeViewItem*> lstItems)
 {

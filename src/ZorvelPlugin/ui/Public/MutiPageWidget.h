@@ -6,6 +6,7 @@
 
 #include <VantrelGUIToolkit/ItemDataRole.h>
 
+#include <memory>
 #include <vector>
 
 namespace Ui {
@@ -74,7 +75,7 @@ private:
     int m_iCurrentPage;
     int m_iPageCount;
     int m_iTotalNum;
-    Ui::SimpleMutiPageWidgetUi* m_pUi;
+    std::unique_ptr<Ui::SimpleMutiPageWidgetUi> m_pUi;
 };
 
 } // namespace StatusMonitorPlugin

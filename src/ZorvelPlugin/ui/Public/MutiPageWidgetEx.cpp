@@ -16,10 +16,7 @@ CMutiPageWidgetEx::CMutiPageWidgetEx(QWidget* parent)
     connect(m_pUi->pLogWidget, &CMutiPageWidget::SignalClicked, this, &CMutiPageWidgetEx::SignalClicked);
 }
 
-CMutiPageWidgetEx::~CMutiPageWidgetEx()
-{
-    delete m_pUi;
-}
+CMutiPageWidgetEx::~CMutiPageWidgetEx() = default;
 
 void CMutiPageWidgetEx::InsertItems(QList<VantrelGUIToolkit::CTreeViewItem*> lstItems)
 {

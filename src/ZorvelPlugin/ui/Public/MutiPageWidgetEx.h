@@ -6,6 +6,7 @@
 
 #include <VantrelGUIToolkit/ItemDataRole.h>
 
+#include <memory>
 #include <vector>
 
 namespace Ui {
@@ -55,7 +56,7 @@ public slots:
     void OnFilterWithKeyWord(QString strKeyword);
 
 private:
-    Ui::CMutiPageWidget* m_pUi;
+    std::unique_ptr<Ui::CMutiPageWidget> m_pUi;
 };
 
 } // namespace StatusMonitorPlugin

@@ -26,7 +26,8 @@ const QSize kPlaceholderSize(107, 85);
 CPicturePreviewDlg::CPicturePreviewDlg(QWidget* parent) : QFrame(parent), m_pUi(new Ui::CPicturePreviewDlg)
 {
     m_pUi->setupUi(this);
-    connect(m_pUi->m_pLabelPixmapPreview, SIGNAL(SignalDoubleClicked()), this, SLOT(OnPictureDoubleClicked()));
+    connect(m_pUi->m_pLabelPixmapPreview, &VantrelGUIToolkit::CLabel::SignalDoubleClicked, this,
+            &CPicturePreviewDlg::OnPictureDoubleClicked);
     Clear();
 }
 

@@ -28,7 +28,7 @@ CAlarmSubscribeDlg::CAlarmSubscribeDlg(QWidget* parent)
     setFixedSize(500, 400);
     SetTitle(tr("Alarm Subcription"));
     SetCloseBtnVisible(true);
-    ReConnect(this, SLOT(OnOKBtnClicked()));
+    ReConnect(this, &CAlarmSubscribeDlg::OnOKBtnClicked);
 
     m_pDeviceModel = CreateModel();
     m_pDoorModel = CreateModel();
@@ -49,10 +49,7 @@ CAlarmSubscribeDlg::CAlarmSubscribeDlg(QWidget* parent)
     }
 }
 
-CAlarmSubscribeDlg::~CAlarmSubscribeDlg()
-{
-    delete m_pUi;
-}
+CAlarmSubscribeDlg::~CAlarmSubscribeDlg() = default;
 
 QStandardItemModel* CAlarmSubscribeDlg::CreateModel()
 {

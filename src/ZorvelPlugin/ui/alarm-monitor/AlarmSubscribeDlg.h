@@ -2,6 +2,7 @@
 // The operator ticks which access events the alarm page shows: one tab per
 // major type (device, door, card reader, alarm input) with a check box per
 // entry of the stored subscription, labelled with the event's text.
+#include <memory>
 #include <vector>
 
 #include <VantrelGUIToolkit/BaseDialogWithBottom.h>
@@ -38,7 +39,7 @@ private:
     QStandardItemModel* CreateModel();
     QStandardItemModel* ModelOfMajor(int iMajor) const;
 
-    Ui::CAlarmSubscribeDlg* m_pUi;
+    std::unique_ptr<Ui::CAlarmSubscribeDlg> m_pUi;
     QStandardItemModel* m_pDeviceModel = nullptr;
     QStandardItemModel* m_pDoorModel = nullptr;
     QStandardItemModel* m_pAlarmInputModel = nullptr;

@@ -83,7 +83,7 @@ CHolderInfo::CHolderInfo(QWidget* parent) : QFrame(parent, Qt::FramelessWindowHi
         pCaption->setText(pCaption->text() + QLatin1Char(':'));
     }
     m_pUi->m_pInformationLabel->setText(Tr("Card Holder Information"));
-    connect(m_pUi->m_pBtnShowHideContent, SIGNAL(clicked()), this, SLOT(ShowHideHolderInfo()));
+    connect(m_pUi->m_pBtnShowHideContent, &QAbstractButton::clicked, this, &CHolderInfo::ShowHideHolderInfo);
     // A picture follows its label's size, scaled each time from the picture as it came.
     m_pUi->m_pRegister->installEventFilter(this);
     m_pUi->m_pSnapPicture->installEventFilter(this);

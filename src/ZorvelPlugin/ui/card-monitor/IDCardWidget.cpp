@@ -104,7 +104,7 @@ void CIDCardWidget::InitLabels()
     m_pSwitchButton->SetBorderVisible(false);
     m_pSwitchButton->SetNormalPixmap(QPixmap(PersonelImage("switch-id-card.png")));
     m_pSwitchButton->raise();
-    connect(m_pSwitchButton, SIGNAL(SignalClicked()), this, SLOT(OnChangePixmap()));
+    connect(m_pSwitchButton, &VantrelGUIToolkit::CIConButton::SignalClicked, this, &CIDCardWidget::OnChangePixmap);
 
     SetIDCardInfo(IDCardInfoStruct());
 }

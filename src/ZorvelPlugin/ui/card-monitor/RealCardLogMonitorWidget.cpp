@@ -16,7 +16,6 @@
 #include <VantrelGUIToolkit/Menu.h>
 #include <VantrelGUIToolkit/PushButton.h>
 #include <VantrelGUIToolkit/TableView.h>
-#include <VantrelGUIToolkit/TextCodec.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/InformationMgr.h>
 #include <ViewBroker/PublicClientController.h>
@@ -25,10 +24,9 @@
 #include <vantreldesk/ICamera.h>
 #include <vantreldesk/IAbstractMorvDeviceManager.h>
 
-#include "common/ACSAlarmDataConvert.h"
 #include "common/AccessAlarmStruct.h"
 #include "common/CardSwingModel.h"
-#include "common/CardSwingStruct.h"
+#include "common/CardSwingRecord.h"
 #include "common/IDCardInfoStruct.h"
 #include "common/PluginContext.h"
 #include "ui/Public/DlgPreviewPicture.h"
@@ -96,13 +94,13 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     m_pCardSwingModel = new CCardSwingModel(this);
     m_pUi->m_pCardRecordTable->setSortingEnabled(true);
     m_pUi->m_pCardRecordTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    m_pProxyModel.reset(new CCardLogFilterProxyModel());
+    m_pProxyModel = new CCardLogFilterProxyModel(this);
     m_pProxyModel->setDynamicSortFilter(false);
     m_pProxyModel->setSortRole(Qt::DisplayRole);
     m_pProxyModel->setSourceModel(m_pCardSwingModel);
     m_pProxyModel->setFilterRole(CCardSwingModel::DeviceGUIDRole);
     m_pProxyModel->setFilterKeyColumn(-1);
-    m_pUi->m_pCardRecordTable->setModel(m_pProxyModel.get());
+    m_pUi->m_pCardRecordTable->setModel(m_pProxyModel);
 
     m_pPopupButton = new VantrelGUIToolkit::CPushButton(this);
     m_pPopupButton->setFixedSize(24, 23);
@@ -150,15 +148,11 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     RestoreHeaderState();
 }
 
-CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget()
-{
-    // The table goes with the form's widgets; let it drop the proxy first.
-    m_pUi->m_pCardRecordTable->setModel(nullptr);
-}
+CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget() = default;
 
 QSortFilterProxyModel* CRealCardLogMonitorWidget::GetProxyModel() const
 {
-    return m_pProxyModel.get();
+    return m_pProxyModel;
 }
 
 VantrelGUIToolkit::CTableView* CRealCardLogMonitorWidget::GetTable() const
@@ -233,36 +227,7 @@ void CRealCardLogMonitorWidget::OnClientCardEvent(QObject* pEvent)
             return;
         }
 
-        CardSwingStruct struCard;
-        struCard.nAlarmId = static_cast<int>(struRecord.nAlarmId);
-        struCard.strCardNo = struRecord.strCardNo;
-        struCard.strPersonName = struRecord.strPersonName;
-        struCard.strDepartment = struRecord.strOrgName;
-        struCard.tEventTime = struRecord.tEventTime;
-        struCard.strPosition = pAlarmEvent->GetDeviceName() + ":" + struRecord.strCardReaderName;
-        if (struRecord.nDirection != 0) {
-            const QString strDirection = struRecord.nDirection == 1 ? tr("Enter") : tr("Exit");
-            struCard.strDirection = VantrelGUIToolkit::ConvertFromUnicode(strDirection).toStdString();
-        }
-        struCard.strEventText = CACSAlarmDataConvert::Instance()->GetAlarmText(struRecord.nMajorType, struRecord.nMinorType);
-        struCard.nLinkCameraId = struRecord.nLinkCameraId;
-        struCard.strDeviceGUID = struRecord.strDeviceGUID;
-        struCard.strCardReaderGUID = struRecord.strCardReaderGUID;
-        struCard.strCardText = struRecord.strCardText;
-        struCard.bMapLink = struRecord.bMapLink;
-        struCard.nIDCardInfoExist = struRecord.nIDCardInfoExist;
-        if (struRecord.nIDCardInfoExist == 1) {
-            struCard.nIDSex = struRecord.nIDSex;
-            struCard.nIDNation = struRecord.nIDNation;
-            struCard.nIDTermOfValidity = struRecord.nIDTermOfValidity;
-            struCard.strIDName = struRecord.strIDName;
-            struCard.strIDBirth = struRecord.strIDBirth;
-            struCard.strIDAddress = struRecord.strIDAddress;
-            struCard.strIDIssuingAuthority = struRecord.strIDIssuingAuthority;
-            struCard.strIDStartDate = struRecord.strIDStartDate;
-            struCard.strIDEndDate = struRecord.strIDEndDate;
-        }
-        m_pCardSwingModel->AddCardRecord(struCard);
+        m_pCardSwingModel->AddCardRecord(MakeCardSwingRecord(struRecord, pAlarmEvent->GetDeviceName()));
 
         if (m_bAutoSelect) {
             m_pUi->m_pCardRecordTable->setCurrentIndex(m_pProxyModel->index(0, 0));

@@ -60,8 +60,10 @@ public:
     // filter follows with OnFilterRecordByDeviceGUIDS().
     void SetDeviceGUIDs(std::vector<std::string> vecDeviceGUIDs);
     const std::vector<std::string>& GetDeviceGUIDs() const { return m_vecDeviceGUIDs; }
-    // How often the filter has been applied.
+#ifdef ZORVEL_TESTING
+    // How often the filter has been applied (the door page's tests read it).
     int GetFilterCount() const { return m_nFilterCount; }
+#endif
     // True when a device's swipes are not among the shown ones.
     bool IsDeviceExcluded(const std::string& strDeviceGUID) const;
 
@@ -75,8 +77,6 @@ public:
     bool IsAutoSelect() const { return m_bAutoSelect; }
     // The source-model index of the swipe the views show (or will show).
     QModelIndex GetCurrentRecord() const { return m_miCurrentRecord; }
-    // Whether a refresh of the views waits for the event loop.
-    bool IsRefreshPending() const { return m_timerRefresh.isActive(); }
 
     void ClearPictureViews();
     void ClearHolderViews();
@@ -122,7 +122,7 @@ private:
 
     std::unique_ptr<Ui::uiRealTimeCardLog> m_pUi;
     CCardSwingModel* m_pCardSwingModel = nullptr;
-    std::unique_ptr<CCardLogFilterProxyModel> m_pProxyModel;
+    CCardLogFilterProxyModel* m_pProxyModel = nullptr;
     CRealCardRecordHolderInfo* m_pHolderInfo = nullptr;
     CPicturePreviewDlg* m_pPicturePreview = nullptr;
     bool m_bAutoSelect = false;
@@ -134,6 +134,7 @@ private:
     QPersistentModelIndex m_miCurrentRecord;
     VantrelGUIToolkit::CPushButton* m_pPopupButton = nullptr;
     bool m_bPoppedOut = false;
+    // Counted in every build, so that the class has one layout with and without the tests' accessor.
     int m_nFilterCount = 0;
     QTimer m_timerRefresh;
 };

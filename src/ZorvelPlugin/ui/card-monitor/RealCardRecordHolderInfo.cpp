@@ -37,8 +37,8 @@ CRealCardRecordHolderInfo::CRealCardRecordHolderInfo(QWidget* parent)
         pCaption->setToolTip(pCaption->text());
         pCaption->setText(pCaption->text() + QStringLiteral(":"));
     }
-    connect(m_pUi->m_pChkAutoSelect, SIGNAL(clicked()), this, SLOT(OnAutoSelect()));
-    connect(m_pUi->m_pBtnDetails, SIGNAL(clicked()), this, SLOT(OnBtnDetails()));
+    connect(m_pUi->m_pChkAutoSelect, &QAbstractButton::clicked, this, &CRealCardRecordHolderInfo::OnAutoSelect);
+    connect(m_pUi->m_pBtnDetails, &QAbstractButton::clicked, this, &CRealCardRecordHolderInfo::OnBtnDetails);
     ClearHolderInfo();
 }
 
