@@ -5,7 +5,7 @@
 CDemoOptions::CDemoOptions()
     : m_optHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show these options and exit."))
     , m_optSite(QStringLiteral("site"), QStringLiteral("Site file (JSON) to simulate instead of the embedded site."), QStringLiteral("FILE"))
-    , m_optPlugin(QStringLiteral("plugin"), QStringLiteral("Plug-in file to load."), QStringLiteral("PATH"), QStringLiteral(ZORVEL_DEFAULT_PLUGIN))
+    , m_optPlugin(QStringLiteral("plugin"), QStringLiteral("Plug-in file to load (default: %1).").arg(QStringLiteral(ZORVEL_DEFAULT_PLUGIN)), QStringLiteral("PATH"), QStringLiteral(ZORVEL_DEFAULT_PLUGIN))
     , m_optShot(QStringLiteral("screenshot"), QStringLiteral("Render headless, write the window to FILE (PNG) once the page has settled, and exit."), QStringLiteral("FILE"))
     , m_optQuit(QStringLiteral("quit-after"), QStringLiteral("Quit after MS milliseconds (0 to %1).").arg(INT_MAX), QStringLiteral("MS"))
     , m_optJournal(QStringLiteral("journal"),
