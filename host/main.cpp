@@ -20,9 +20,10 @@
 
 namespace {
 
-int Refuse(const QString& strWhy, int nExit)
+// Prints strWhat as the demo's message and gives nExit back.
+int Report(const QString& strWhat, int nExit)
 {
-    std::fprintf(stderr, "vantreldesk-demo: %s\n", qPrintable(strWhy));
+    std::fprintf(stderr, "vantreldesk-demo: %s\n", qPrintable(strWhat));
     return nExit;
 }
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
         return 0;
     }
     case CDemoOptions::Outcome::Error:
-        return Refuse(options.ErrorText() + QStringLiteral("\n(vantreldesk-demo --help lists the options)"),
+        return Report(options.ErrorText() + QStringLiteral("\n(vantreldesk-demo --help lists the options)"),
                       CDemoOptions::kBadOptionsExit);
     case CDemoOptions::Outcome::Run:
         break;
@@ -72,19 +73,19 @@ int main(int argc, char** argv)
     if (!options.SitePath().isEmpty()) {
         QString strError;
         if (!sim::CSiteLoader::LoadFromFile(options.SitePath(), &site, &strError)) {
-            return Refuse(strError, 1);
+            return Report(strError, 1);
         }
     }
     QString strError;
     if (!CDemoHost::CheckPluginFile(options.PluginPath(), &strError)) {
-        return Refuse(strError, 1);
+        return Report(strError, 1);
     }
     const bool bHeadless = !options.ScreenshotPath().isEmpty();
     if (bHeadless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     if (!HasDisplay()) {
-        return Refuse(QStringLiteral("no display to open the window on (DISPLAY is not set); scripts/demo runs the demo "
+        return Report(QStringLiteral("no display to open the window on (DISPLAY is not set); scripts/demo runs the demo "
                                      "in a virtual X server, or use --screenshot FILE or QT_QPA_PLATFORM=offscreen"),
                       1);
     }
@@ -94,10 +95,10 @@ int main(int argc, char** argv)
     StandIn::Journal& journal = StandIn::Journal::Instance();
     journal.SetCapacity(0);
     if (!options.JournalPath().isEmpty() && !journal.StreamTo(options.JournalPath(), &strError)) {
-        return Refuse(QStringLiteral("cannot write journal %1: %2").arg(options.JournalPath(), strError), 1);
+        return Report(QStringLiteral("cannot write journal %1: %2").arg(options.JournalPath(), strError), 1);
     }
     if (!CTerminationSignals::Install(&strError)) {
-        Refuse(QStringLiteral("warning: %1; Ctrl-C ends the demo without releasing the plug-in").arg(strError), 0);
+        Report(QStringLiteral("warning: %1; Ctrl-C ends the demo without releasing the plug-in").arg(strError), 0);
     }
 
     // The options are all ours, so the application object sees none of them
@@ -113,14 +114,14 @@ int main(int argc, char** argv)
 
     CDemoHost host;
     if (!host.Load(options.PluginPath(), &strError)) {
-        return Refuse(strError, 1);
+        return Report(strError, 1);
     }
     if (!host.Start(&strError)) {
         host.Shutdown();
-        return Refuse(strError, 1);
+        return Report(strError, 1);
     }
     if (!host.IsDatabaseChecked()) {
-        Refuse(QStringLiteral("warning: the plug-in's database check failed"), 0);
+        Report(QStringLiteral("warning: the plug-in's database check failed"), 0);
     }
 
     int nExit = 0;
@@ -151,14 +152,14 @@ int main(int argc, char** argv)
             nExit = nRun;
         }
         if (termination.ReceivedSignal() != 0) {
-            Refuse(QStringLiteral("%1 received, shutting down").arg(SignalName(termination.ReceivedSignal())), 0);
+            Report(QStringLiteral("%1 received, shutting down").arg(SignalName(termination.ReceivedSignal())), 0);
         }
         window.TakePage();
         host.Shutdown();
     }
 
     if (!journal.CloseStream(&strError)) {
-        nExit = Refuse(QStringLiteral("cannot write journal %1: %2").arg(options.JournalPath(), strError), nExit ? nExit : 1);
+        nExit = Report(QStringLiteral("cannot write journal %1: %2").arg(options.JournalPath(), strError), nExit ? nExit : 1);
     }
     return nExit;
 }
