@@ -33,8 +33,9 @@ bool CDemoHost::Load(const QString& strPluginPath, QString* pError)
         if (pError) *pError = strWhy;
         return false;
     };
-    if (!QFileInfo(strPluginPath).isFile()) {
-        return fail(QStringLiteral("plug-in file not found: %1").arg(strPluginPath));
+    QString strWhy;
+    if (!CheckPluginFile(strPluginPath, &strWhy)) {
+        return fail(strWhy);
     }
     m_loader.setFileName(QFileInfo(strPluginPath).absoluteFilePath());
     const QJsonObject meta = m_loader.metaData();
@@ -56,6 +57,23 @@ bool CDemoHost::Load(const QString& strPluginPath, QString* pError)
     }
     HostCall(QStringLiteral("qt_plugin_instance"), QString::fromStdString(m_pPlugin->GetPluginName()));
     return true;
+}
+
+bool CDemoHost::CheckPluginFile(const QString& strPluginPath, QString* pError)
+{
+    const QFileInfo info(strPluginPath);
+    QString strWhy;
+    if (!info.exists()) {
+        strWhy = QStringLiteral("plug-in file not found: %1").arg(strPluginPath);
+    } else if (info.isDir()) {
+        strWhy = QStringLiteral("%1 is a directory, not a plug-in file").arg(strPluginPath);
+    } else if (!info.isFile()) {
+        strWhy = QStringLiteral("%1 is not a regular file, so not a plug-in file").arg(strPluginPath);
+    } else {
+        return true;
+    }
+    if (pError) *pError = strWhy;
+    return false;
 }
 
 bool CDemoHost::Start(QString* pError)

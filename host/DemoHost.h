@@ -24,6 +24,10 @@ public:
     // (other interface identifier) or does not answer the host's interface.
     bool Load(const QString& strPluginPath, QString* pError);
 
+    // Whether strPluginPath names a file at all (it may still be no plug-in);
+    // false with the reason when it is missing or a directory.
+    static bool CheckPluginFile(const QString& strPluginPath, QString* pError);
+
     // The start-up calls: the three setters, CheckDB, CreateAppUI, GetAppUI,
     // GetMainWidget, its widget, and the rights check. False when the plug-in
     // gives no page; a failed database check is reported but not fatal.

@@ -1,13 +1,9 @@
 // vantreldesk-demo: a stand-in for the desktop client that loads the status
 // monitor plug-in on the simulated site.
 #include <cstdio>
-#include <vector>
+#include <csignal>
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QScreen>
 #include <QTimer>
 
 #include <StandIn/Journal.h>
@@ -17,98 +13,115 @@
 #include <vantreldesk/IAbstractWidget.h>
 
 #include "DemoHost.h"
+#include "DemoOptions.h"
 #include "DemoWindow.h"
 #include "HostResources.h"
+#include "TerminationSignals.h"
 
-static bool WantsHeadless(int argc, char** argv)
+namespace {
+
+// Prints strWhat as the demo's message and gives nExit back.
+int Report(const QString& strWhat, int nExit)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--screenshot") == 0 || QByteArray(argv[i]).startsWith("--screenshot=")) {
-            return true;
-        }
-    }
-    return false;
+    std::fprintf(stderr, "vantreldesk-demo: %s\n", qPrintable(strWhat));
+    return nExit;
 }
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString SignalName(int nSignal)
+{
+    switch (nSignal) {
+    case SIGINT: return QStringLiteral("SIGINT");
+    case SIGTERM: return QStringLiteral("SIGTERM");
+    default: return QStringLiteral("signal %1").arg(nSignal);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (WantsHeadless(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Qt's own argument handling takes "-plugin"/"--plugin" for itself, so
-    // the application object is given every argument except that option.
+    // Everything the command line names is checked before the application
+    // object: that one needs a display, and --help or a wrong option must not.
+    QCoreApplication::setApplicationName(QStringLiteral("vantreldesk-demo"));
     QStringList lstArgs;
     for (int i = 0; i < argc; ++i) {
         lstArgs << QString::fromLocal8Bit(argv[i]);
     }
-    std::vector<char*> vecQtArgs;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && (qstrcmp(argv[i], "--plugin") == 0 || qstrcmp(argv[i], "-plugin") == 0)) {
-            ++i;
-            continue;
-        }
-        if (i > 0 && QByteArray(argv[i]).startsWith("--plugin=")) {
-            continue;
-        }
-        vecQtArgs.push_back(argv[i]);
+    CDemoOptions options;
+    switch (options.Parse(lstArgs)) {
+    case CDemoOptions::Outcome::Help: {
+        // The help text names the program from the application's arguments;
+        // a core application needs no display.
+        QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(options.HelpText()), stdout);
+        return 0;
     }
-    int nQtArgc = static_cast<int>(vecQtArgs.size());
-    vecQtArgs.push_back(nullptr);
-    QApplication app(nQtArgc, vecQtArgs.data());
-    QApplication::setApplicationName(QStringLiteral("vantreldesk-demo"));
-    InitHostResources();
+    case CDemoOptions::Outcome::Error:
+        return Report(options.ErrorText() + QStringLiteral("\n(vantreldesk-demo --help lists the options)"),
+                      CDemoOptions::kBadOptionsExit);
+    case CDemoOptions::Outcome::Run:
+        break;
+    }
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Demo host: loads the status monitor plug-in on the simulated site."));
-    parser.addHelpOption();
-    QCommandLineOption optSite(QStringLiteral("site"), QStringLiteral("Site file (JSON) to simulate instead of the embedded site."), QStringLiteral("FILE"));
-    QCommandLineOption optPlugin(QStringLiteral("plugin"), QStringLiteral("Plug-in file to load."), QStringLiteral("PATH"), QStringLiteral(ZORVEL_DEFAULT_PLUGIN));
-    QCommandLineOption optShot(QStringLiteral("screenshot"), QStringLiteral("Render headless, write the window to FILE (PNG) once the page has settled, and exit."), QStringLiteral("FILE"));
-    QCommandLineOption optQuit(QStringLiteral("quit-after"), QStringLiteral("Quit after MS milliseconds."), QStringLiteral("MS"));
-    QCommandLineOption optJournal(QStringLiteral("journal"), QStringLiteral("Write the stand-ins' journal to FILE at exit (one JSON object a line)."), QStringLiteral("FILE"));
-    QCommandLineOption optSettle(QStringLiteral("settle"), QStringLiteral("With --screenshot: milliseconds to let the page settle first (default 2500)."), QStringLiteral("MS"), QStringLiteral("2500"));
-    parser.addOption(optSite);
-    parser.addOption(optPlugin);
-    parser.addOption(optShot);
-    parser.addOption(optQuit);
-    parser.addOption(optJournal);
-    parser.addOption(optSettle);
-    parser.process(lstArgs);
-
-    if (parser.isSet(optSite)) {
-        sim::SiteData data;
+    sim::SiteData site;
+    if (!options.SitePath().isEmpty()) {
         QString strError;
-        if (!sim::CSiteLoader::LoadFromFile(parser.value(optSite), &data, &strError)) {
-            std::fprintf(stderr, "vantreldesk-demo: %s\n", qPrintable(strError));
-            return 2;
+        if (!sim::CSiteLoader::LoadFromFile(options.SitePath(), &site, &strError)) {
+            return Report(strError, 1);
         }
-        sim::CSite::Instance().Load(data);
+    }
+    QString strError;
+    if (!CDemoHost::CheckPluginFile(options.PluginPath(), &strError)) {
+        return Report(strError, 1);
+    }
+    const bool bHeadless = !options.ScreenshotPath().isEmpty();
+    if (bHeadless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!HasDisplay()) {
+        return Report(QStringLiteral("no display to open the window on (DISPLAY is not set); scripts/demo runs the demo "
+                                     "in a virtual X server, or use --screenshot FILE or QT_QPA_PLATFORM=offscreen"),
+                      1);
     }
 
-    int nQuitAfter = -1;
-    if (parser.isSet(optQuit)) {
-        bool bOk = false;
-        nQuitAfter = parser.value(optQuit).toInt(&bOk);
-        if (!bOk || nQuitAfter < 0) {
-            std::fprintf(stderr, "vantreldesk-demo: --quit-after needs a number of milliseconds\n");
-            return 2;
-        }
+    // Nothing here reads the journal back: it goes to the --journal file as
+    // calls happen, and memory keeps none of it however long the demo runs.
+    StandIn::Journal& journal = StandIn::Journal::Instance();
+    journal.SetCapacity(0);
+    if (!options.JournalPath().isEmpty() && !journal.StreamTo(options.JournalPath(), &strError)) {
+        return Report(QStringLiteral("cannot write journal %1: %2").arg(options.JournalPath(), strError), 1);
     }
-    int nSettle = parser.value(optSettle).toInt();
+    if (!CTerminationSignals::Install(&strError)) {
+        Report(QStringLiteral("warning: %1; Ctrl-C ends the demo without releasing the plug-in").arg(strError), 0);
+    }
+
+    // The options are all ours, so the application object sees none of them
+    // (Qt would take "-plugin" for itself).
+    int nQtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(nQtArgc, qtArgv);
+    InitHostResources();
+    CTerminationSignals termination;
+    if (!options.SitePath().isEmpty()) {
+        sim::CSite::Instance().Load(site);
+    }
 
     CDemoHost host;
-    QString strError;
-    if (!host.Load(parser.value(optPlugin), &strError)) {
-        std::fprintf(stderr, "vantreldesk-demo: %s\n", qPrintable(strError));
-        return 1;
+    if (!host.Load(options.PluginPath(), &strError)) {
+        return Report(strError, 1);
     }
     if (!host.Start(&strError)) {
-        std::fprintf(stderr, "vantreldesk-demo: %s\n", qPrintable(strError));
         host.Shutdown();
-        return 1;
+        return Report(strError, 1);
     }
     if (!host.IsDatabaseChecked()) {
-        std::fprintf(stderr, "vantreldesk-demo: warning: the plug-in's database check failed\n");
+        Report(QStringLiteral("warning: the plug-in's database check failed"), 0);
     }
 
     int nExit = 0;
@@ -121,9 +134,9 @@ int main(int argc, char** argv)
         ViewBroker::CSwipeTimelinePlayer swipes;
         swipes.Start();
 
-        if (parser.isSet(optShot)) {
-            const QString strShot = parser.value(optShot);
-            QTimer::singleShot(nSettle, &window, [&window, strShot, &nExit]() {
+        if (bHeadless) {
+            const QString strShot = options.ScreenshotPath();
+            QTimer::singleShot(options.SettleMs(), &window, [&window, strShot, &nExit]() {
                 if (!window.grab().save(strShot, "PNG")) {
                     std::fprintf(stderr, "vantreldesk-demo: cannot write %s\n", qPrintable(strShot));
                     nExit = 1;
@@ -131,23 +144,22 @@ int main(int argc, char** argv)
                 QApplication::quit();
             });
         }
-        if (nQuitAfter >= 0) {
-            QTimer::singleShot(nQuitAfter, &app, &QApplication::quit);
+        if (options.QuitAfterMs() >= 0) {
+            QTimer::singleShot(options.QuitAfterMs(), &app, &QApplication::quit);
         }
         const int nRun = app.exec();
         if (nExit == 0) {
             nExit = nRun;
         }
+        if (termination.ReceivedSignal() != 0) {
+            Report(QStringLiteral("%1 received, shutting down").arg(SignalName(termination.ReceivedSignal())), 0);
+        }
         window.TakePage();
         host.Shutdown();
     }
 
-    if (parser.isSet(optJournal)) {
-        QString strJournalError;
-        if (!StandIn::Journal::Instance().WriteJsonLines(parser.value(optJournal), &strJournalError)) {
-            std::fprintf(stderr, "vantreldesk-demo: cannot write journal: %s\n", qPrintable(strJournalError));
-            nExit = nExit ? nExit : 1;
-        }
+    if (!journal.CloseStream(&strError)) {
+        nExit = Report(QStringLiteral("cannot write journal %1: %2").arg(options.JournalPath(), strError), nExit ? nExit : 1);
     }
     return nExit;
 }

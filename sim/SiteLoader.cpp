@@ -2,16 +2,39 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSet>
 
 namespace sim {
 
 namespace {
+
+// What a value of the wrong type is, for the message that refuses it.
+QString Describe(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::String: {
+        QString strText = v.toString();
+        if (strText.size() > 40) {
+            strText = strText.left(40) + QStringLiteral("...");
+        }
+        return QStringLiteral("the string \"%1\"").arg(strText);
+    }
+    case QJsonValue::Double: return QStringLiteral("the number %1").arg(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
 
 class Reader
 {
@@ -36,7 +59,7 @@ public:
             return true;
         }
         if (!v.isString()) {
-            return Fail(strWhere, QStringLiteral("\"%1\" must be a text").arg(QLatin1String(szKey)));
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a text, not %2").arg(QLatin1String(szKey), Describe(v)));
         }
         *pOut = v.toString();
         return true;
@@ -52,14 +75,24 @@ public:
             }
             return true;
         }
-        if (!v.isDouble() || v.toDouble() != static_cast<double>(static_cast<qint64>(v.toDouble()))) {
-            return Fail(strWhere, QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(szKey)));
+        const QString strKey = QStringLiteral("\"%1\"").arg(QLatin1String(szKey));
+        return WholeNumber(v, strWhere, strKey + QLatin1Char(' '), pOut, nMin, nMax);
+    }
+
+    // A whole number in nMin..nMax; strWhat names the value in the message
+    // ("\"id\" " for a key, "" when strWhere names the value itself).
+    bool WholeNumber(const QJsonValue& v, const QString& strWhere, const QString& strWhat, int* pOut,
+                     int nMin = INT_MIN, int nMax = INT_MAX)
+    {
+        const double d = v.toDouble();
+        if (!v.isDouble() || std::floor(d) != d) {
+            return Fail(strWhere, QStringLiteral("%1must be a whole number, not %2").arg(strWhat, Describe(v)));
         }
-        const qint64 n = static_cast<qint64>(v.toDouble());
-        if (n < nMin || n > nMax) {
-            return Fail(strWhere, QStringLiteral("\"%1\" is out of range (%2..%3)").arg(QLatin1String(szKey)).arg(nMin).arg(nMax));
+        // Compared as doubles: a huge number must not be cast to an int first.
+        if (d < nMin || d > nMax) {
+            return Fail(strWhere, QStringLiteral("%1is out of range (%2..%3)").arg(strWhat).arg(nMin).arg(nMax));
         }
-        *pOut = static_cast<int>(n);
+        *pOut = static_cast<int>(d);
         return true;
     }
 
@@ -70,7 +103,7 @@ public:
             return true;
         }
         if (!v.isBool()) {
-            return Fail(strWhere, QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(szKey)));
+            return Fail(strWhere, QStringLiteral("\"%1\" must be true or false, not %2").arg(QLatin1String(szKey), Describe(v)));
         }
         *pOut = v.toBool();
         return true;
@@ -84,7 +117,7 @@ public:
             return true;
         }
         if (!v.isArray()) {
-            return Fail(strWhere, QStringLiteral("\"%1\" must be a list").arg(QLatin1String(szKey)));
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a list, not %2").arg(QLatin1String(szKey), Describe(v)));
         }
         *pOut = v.toArray();
         return true;
@@ -93,7 +126,7 @@ public:
     bool Object(const QJsonValue& v, const QString& strWhere, QJsonObject* pOut)
     {
         if (!v.isObject()) {
-            return Fail(strWhere, QStringLiteral("must be an object"));
+            return Fail(strWhere, QStringLiteral("must be an object, not %1").arg(Describe(v)));
         }
         *pOut = v.toObject();
         return true;
@@ -166,12 +199,16 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         if (strKind == QLatin1String("elevator")) {
             c.kind = ControllerKind::Elevator;
         } else if (strKind != QLatin1String("access")) {
-            r.Fail(strWhere, QStringLiteral("\"kind\" must be \"access\" or \"elevator\""));
+            r.Fail(strWhere, QStringLiteral("\"kind\" must be \"access\" or \"elevator\", not \"%1\"").arg(strKind));
         }
         QJsonArray caps;
         r.Array(o, "capabilities", strWhere, &caps);
-        for (const QJsonValue& v : caps) {
-            if (!v.isString()) { r.Fail(strWhere, QStringLiteral("capabilities must be texts")); break; }
+        for (int k = 0; k < caps.size(); ++k) {
+            const QJsonValue v = caps.at(k);
+            if (!v.isString()) {
+                r.Fail(strWhere + QStringLiteral(".capabilities[%1]").arg(k), QStringLiteral("must be a text, not %1").arg(Describe(v)));
+                break;
+            }
             c.lstCapabilities.append(v.toString());
         }
         if (!r.strError.isEmpty() || !uniqueGuid(c.strGuid, strWhere)) break;
@@ -219,7 +256,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
                 door.strReaderGuid = reader.strGuid;
                 data.lstReaders.append(reader);
             } else if (!vReader.isUndefined() && !vReader.isNull()) {
-                r.Fail(strDoorWhere, QStringLiteral("\"reader\" must be an object"));
+                r.Fail(strDoorWhere, QStringLiteral("\"reader\" must be an object, not %1").arg(Describe(vReader)));
                 break;
             }
             data.lstDoors.append(door);
@@ -238,12 +275,15 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "name", strWhere, &g.strName, true);
         QJsonArray doors;
         r.Array(o, "doors", strWhere, &doors);
-        for (const QJsonValue& v : doors) {
-            if (!v.isDouble() || !setDoorIds.contains(v.toInt(-1))) {
-                r.Fail(strWhere, QStringLiteral("door %1 is not a door of the site").arg(v.toVariant().toString()));
+        for (int d = 0; d < doors.size(); ++d) {
+            const QString strDoorWhere = strWhere + QStringLiteral(".doors[%1]").arg(d);
+            int nDoorId = -1;
+            if (!r.WholeNumber(doors.at(d), strDoorWhere, QString(), &nDoorId)) break;
+            if (!setDoorIds.contains(nDoorId)) {
+                r.Fail(strDoorWhere, QStringLiteral("door %1 is not a door of the site").arg(nDoorId));
                 break;
             }
-            g.lstDoorIds.append(v.toInt());
+            g.lstDoorIds.append(nDoorId);
         }
         if (!r.strError.isEmpty()) break;
         if (setGroupIds.contains(g.nId)) { r.Fail(strWhere, QStringLiteral("group id %1 is used twice").arg(g.nId)); break; }
@@ -333,11 +373,16 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "card", strWhere, &e.strCardNo, false);
         r.Bool(o, "idCard", strWhere, &e.bIdCard);
         QString strCode;
+        const QJsonValue vCode = o.value(QLatin1String("eventCode"));
+        if (!vCode.isUndefined() && !vCode.isNull() && !vCode.isString()) {
+            r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\", not %1").arg(Describe(vCode)));
+            break;
+        }
         r.String(o, "eventCode", strWhere, &strCode, false);
         if (!strCode.isEmpty()) {
             bool bOk = false;
             e.nEventCode = strCode.toInt(&bOk, 0);
-            if (!bOk) r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\""));
+            if (!bOk) r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\", not %1").arg(Describe(vCode)));
         }
         if (!r.strError.isEmpty()) break;
         if (!setReaders.contains(e.strReaderGuid)) { r.Fail(strWhere, QStringLiteral("reader %1 is not a reader of the site").arg(e.strReaderGuid)); break; }

@@ -1,6 +1,10 @@
 // The demo host program run as a user runs it: headless screenshot, refusal
-// of files that are not its plug-in, the journal of the start-up calls, and a
-// malformed site file.
+// of files that are not its plug-in, the journal of the start-up calls, a
+// malformed site file, options answered without a display, and a clean end on
+// SIGTERM/SIGINT.
+#include <csignal>
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -19,13 +23,41 @@ struct RunResult
     int nExitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
     QString strStdErr;
+    QString strStdOut;
 };
 
-RunResult RunDemo(const QStringList& lstArgs, const QString& strWorkDir)
+// The environment of a machine without any display.
+QProcessEnvironment WithoutDisplay()
 {
-    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* szName : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        env.remove(QLatin1String(szName));
+    }
+    return env;
+}
+
+QProcessEnvironment Offscreen()
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+QStringList CallsOf(const QByteArray& journal)
+{
+    QStringList lst;
+    for (const QByteArray& line : journal.split('\n')) {
+        const QJsonObject obj = QJsonDocument::fromJson(line).object();
+        if (!obj.isEmpty()) {
+            lst.append(obj.value("call").toString());
+        }
+    }
+    return lst;
+}
+
+RunResult RunDemo(const QStringList& lstArgs, const QString& strWorkDir, const QProcessEnvironment& env = Offscreen())
+{
+    QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(strWorkDir);
     process.start(TestEnv::BinDir() + QStringLiteral("/vantreldesk-demo"), lstArgs);
@@ -42,6 +74,7 @@ RunResult RunDemo(const QStringList& lstArgs, const QString& strWorkDir)
     r.nExitCode = process.exitCode();
     r.status = process.exitStatus();
     r.strStdErr = QString::fromLocal8Bit(process.readAllStandardError());
+    r.strStdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
     return r;
 }
 
@@ -75,6 +108,7 @@ private slots:
                                                     << QStringList{"interface identifier", "org.example.SomeOtherHost/1.0", "ZorvelPlugin"};
         QTest::newRow("not a plug-in") << TestEnv::SourceDir() + "/sim/sites/default-site.json"
                                        << QStringList{"not a Qt plug-in", "default-site.json"};
+        QTest::newRow("directory") << TestEnv::PluginDir() << QStringList{"is a directory, not a plug-in file"};
     }
 
     void refusesFile()
@@ -162,18 +196,109 @@ private slots:
     void help()
     {
         QTemporaryDir dir;
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(TestEnv::BinDir() + QStringLiteral("/vantreldesk-demo"), {"--help"});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
-        const QString strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
-        for (const char* szOption : {"--site", "--plugin", "--screenshot", "--quit-after", "--journal", "--help"}) {
-            QVERIFY2(strOut.contains(QLatin1String(szOption)), szOption);
+        const RunResult r = RunDemo({"--help"}, dir.path(), WithoutDisplay());
+        QVERIFY(r.bFinished);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.nExitCode, 0);
+        for (const char* szOption : {"--site", "--plugin", "--screenshot", "--quit-after", "--journal", "--settle", "--help"}) {
+            QVERIFY2(r.strStdOut.contains(QLatin1String(szOption)), szOption);
         }
+    }
+
+    // Wrong options and files are answered before any window is needed:
+    // without a display the demo still exits with its message, never aborts.
+    void answeredWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expected");
+
+        const QString strRange = QStringLiteral("takes a number of milliseconds from 0 to ");
+        QTest::newRow("settle negative") << QStringList{"--settle", "-1"} << 2 << "--settle " + strRange + "600000";
+        QTest::newRow("settle not a number") << QStringList{"--settle", "abc"} << 2 << "--settle " + strRange;
+        QTest::newRow("settle empty") << QStringList{"--settle="} << 2 << "--settle " + strRange;
+        QTest::newRow("settle too long") << QStringList{"--settle", "600001"} << 2 << "--settle " + strRange;
+        QTest::newRow("settle fraction") << QStringList{"--settle", "2.5"} << 2 << "--settle " + strRange;
+        QTest::newRow("quit-after negative") << QStringList{"--quit-after", "-5"} << 2 << "--quit-after " + strRange + "2147483647";
+        QTest::newRow("quit-after beyond int") << QStringList{"--quit-after", "2147483648"} << 2 << "--quit-after " + strRange;
+        QTest::newRow("unknown option") << QStringList{"--sight", "x.json"} << 2 << "Unknown option 'sight'";
+        QTest::newRow("stray argument") << QStringList{"site.json"} << 2 << "unexpected argument \"site.json\"";
+        QTest::newRow("missing value") << QStringList{"--journal"} << 2 << "Missing value after '--journal'";
+        QTest::newRow("missing site file") << QStringList{"--site", "/nonexistent/site.json"} << 1 << "cannot read site file /nonexistent/site.json";
+        QTest::newRow("site file with a wrong type") << QStringList{"--site", "@broken-site.json"} << 1
+                                                     << "groups[0].doors[0]: must be a whole number, not the string \"1\"";
+        QTest::newRow("plug-in directory") << QStringList{"--plugin", "@"} << 1 << "is a directory, not a plug-in file";
+        QTest::newRow("journal not writable") << QStringList{"--journal", "@", "--screenshot", "@shot.png"} << 1 << "cannot write journal";
+        QTest::newRow("no display") << QStringList{"--quit-after", "0"} << 1 << "no display";
+    }
+
+    void answeredWithoutDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QFile site(dir.filePath(QStringLiteral("broken-site.json")));
+        QVERIFY(site.open(QIODevice::WriteOnly));
+        site.write(R"({"controllers":[{"guid":"C1","name":"C","doors":[{"id":1,"guid":"D1","number":1,"name":"D"}]}],)"
+                   R"("groups":[{"id":1,"name":"G","doors":["1"]}]})");
+        site.close();
+        // "@name" stands for a file in the run's folder, "@" for the folder itself.
+        for (QString& strArg : args) {
+            if (strArg.startsWith(QLatin1Char('@'))) {
+                strArg = dir.filePath(strArg.mid(1));
+            }
+        }
+        const RunResult r = RunDemo(args, dir.path(), WithoutDisplay());
+        QVERIFY(r.bFinished);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.strStdErr.contains(expected), qPrintable(r.strStdErr));
+        QCOMPARE(r.nExitCode, exitCode);
+    }
+
+    // SIGTERM (how a run under a virtual X server ends) and Ctrl-C end the
+    // demo as closing its window does: the plug-in is released and the
+    // journal holds those calls.
+    void endsCleanlyOnSignal_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void endsCleanlyOnSignal()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        const QString strJournal = dir.filePath(QStringLiteral("journal.jsonl"));
+        QProcess process;
+        process.setProcessEnvironment(Offscreen());
+        process.setWorkingDirectory(dir.path());
+        process.start(TestEnv::BinDir() + QStringLiteral("/vantreldesk-demo"), {"--journal", strJournal});
+        QVERIFY(process.waitForStarted(10000));
+
+        // Running: the page has been shown and the journal says so.
+        QFile file(strJournal);
+        QElapsedTimer timer;
+        timer.start();
+        while (!CallsOf(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).contains("CheckRight")) {
+            file.close();
+            QVERIFY2(timer.elapsed() < 30000 && process.state() == QProcess::Running,
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+            QTest::qWait(50);
+        }
+        file.close();
+        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
+        QVERIFY(process.waitForFinished(30000));
+        const QString strErr = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, qPrintable(strErr));
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lstCalls = CallsOf(file.readAll());
+        const int nRelease = lstCalls.indexOf("ReleaseAppUI");
+        QVERIFY2(nRelease > lstCalls.indexOf("CheckRight"), qPrintable(lstCalls.join(' ')));
+        QCOMPARE(lstCalls.mid(nRelease), (QStringList{"ReleaseAppUI", "ReleaseDBOperation", "DeletePlugin"}));
     }
 };
 

@@ -1,5 +1,6 @@
 // The site file reader: the embedded default site, and malformed files each
-// refused with an error that names the place.
+// refused with an error that names the place and, for a value of the wrong
+// type, what was given instead.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,21 +102,25 @@ private slots:
             QTest::newRow(szName) << p.Json() << QString::fromUtf8(szExpected);
         };
         row("controllers not a list", [](SitePieces& p) { p.strControllers = "{}"; },
-            "site: \"controllers\" must be a list");
+            "site: \"controllers\" must be a list, not an object");
         row("controller not an object", [](SitePieces& p) { p.strControllers = "[3]"; },
-            "controllers[0]: must be an object");
+            "controllers[0]: must be an object, not the number 3");
         row("guid of wrong type", [](SitePieces& p) { p.strControllers.replace("\"guid\":\"C1\"", "\"guid\":5"); },
-            "controllers[0]: \"guid\" must be a text");
+            "controllers[0]: \"guid\" must be a text, not the number 5");
         row("name missing", [](SitePieces& p) { p.strControllers.replace("\"name\":\"Ctl\",", ""); },
             "controllers[0]: \"name\" is missing");
         row("unknown kind", [](SitePieces& p) { p.strControllers.replace("\"guid\":\"C1\"", "\"guid\":\"C1\",\"kind\":\"lift\""); },
-            "controllers[0]: \"kind\" must be");
+            "controllers[0]: \"kind\" must be \"access\" or \"elevator\", not \"lift\"");
         row("capability not a text", [](SitePieces& p) { p.strControllers.replace("[\"manualSnapshot\"]", "[1]"); },
-            "controllers[0]: capabilities must be texts");
+            "controllers[0].capabilities[0]: must be a text, not the number 1");
         row("door id not whole", [](SitePieces& p) { p.strControllers.replace("\"id\":2,", "\"id\":2.5,"); },
-            "controllers[0].doors[1]: \"id\" must be a whole number");
+            "controllers[0].doors[1]: \"id\" must be a whole number, not the number 2.5");
         row("door id as text", [](SitePieces& p) { p.strControllers.replace("\"id\":2,", "\"id\":\"2\","); },
-            "controllers[0].doors[1]: \"id\" must be a whole number");
+            "controllers[0].doors[1]: \"id\" must be a whole number, not the string \"2\"");
+        row("door id beyond any int", [](SitePieces& p) { p.strControllers.replace("\"id\":2,", "\"id\":1e30,"); },
+            "controllers[0].doors[1]: \"id\" is out of range");
+        row("controller online as text", [](SitePieces& p) { p.strControllers.replace("\"guid\":\"C1\"", "\"guid\":\"C1\",\"online\":\"false\""); },
+            "controllers[0]: \"online\" must be true or false, not the string \"false\"");
         row("door number out of range", [](SitePieces& p) { p.strControllers.replace("\"number\":2", "\"number\":0"); },
             "controllers[0].doors[1]: \"number\" is out of range");
         row("duplicate door id", [](SitePieces& p) { p.strControllers.replace("\"id\":2,", "\"id\":1,"); },
@@ -127,7 +132,7 @@ private slots:
         row("empty GUID", [](SitePieces& p) { p.strControllers.replace("\"guid\":\"D2\"", "\"guid\":\"\""); },
             "controllers[0].doors[1]: \"guid\" must not be empty");
         row("reader not an object", [](SitePieces& p) { p.strControllers.replace("\"name\":\"Door 2\"", "\"name\":\"Door 2\",\"reader\":\"R2\""); },
-            "controllers[0].doors[1]: \"reader\" must be an object");
+            "controllers[0].doors[1]: \"reader\" must be an object, not the string \"R2\"");
         row("duplicate reader GUID", [](SitePieces& p) { p.strControllers.replace("\"name\":\"Door 2\"", "\"name\":\"Door 2\",\"reader\":{\"guid\":\"R1\"}"); },
             "controllers[0].doors[1].reader: GUID R1 is used twice");
         row("second controller reuses a door id", [](SitePieces& p) {
@@ -136,9 +141,13 @@ private slots:
             },
             "controllers[1].doors[0]: door id 2 is used twice");
         row("unknown door in a group", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":[1,99]}])"; },
-            "groups[0]: door 99 is not a door of the site");
+            "groups[0].doors[1]: door 99 is not a door of the site");
         row("door of a group as text", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":["1"]}])"; },
-            "groups[0]: door 1 is not a door of the site");
+            "groups[0].doors[0]: must be a whole number, not the string \"1\"");
+        row("door of a group as fraction", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":[1,1.5]}])"; },
+            "groups[0].doors[1]: must be a whole number, not the number 1.5");
+        row("doors of a group as one text", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":"1,2"}])"; },
+            "groups[0]: \"doors\" must be a list, not the string \"1,2\"");
         row("duplicate group id", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":[1]},{"id":1,"name":"H","doors":[2]}])"; },
             "groups[1]: group id 1 is used twice");
         row("duplicate camera id", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A"},{"id":7,"guid":"K8","name":"B"}])"; },
@@ -149,6 +158,8 @@ private slots:
             "reader R1: camera 7 is not a camera of the site");
         row("person without card", [](SitePieces& p) { p.strPeople = R"([{"id":1,"name":"P"}])"; },
             "people[0]: \"card\" is missing");
+        row("card as a number", [](SitePieces& p) { p.strPeople = R"([{"id":1,"name":"P","card":100}])"; },
+            "people[0]: \"card\" must be a text, not the number 100");
         row("duplicate card", [](SitePieces& p) { p.strPeople = R"([{"id":1,"name":"P","card":"100"},{"id":2,"name":"Q","card":"100"}])"; },
             "people[1]: card 100 is used twice");
         row("duplicate person id", [](SitePieces& p) { p.strPeople = R"([{"id":1,"name":"P","card":"100"},{"id":1,"name":"Q","card":"101"}])"; },
@@ -162,13 +173,17 @@ private slots:
         row("repeat too fast", [](SitePieces& p) { p.strTimeline = R"([{"at":0,"every":5,"reader":"R1"}])"; },
             "timeline[0]: \"every\" must be at least 100 ms");
         row("event code not a number", [](SitePieces& p) { p.strTimeline = R"([{"at":0,"reader":"R1","eventCode":"legal"}])"; },
-            "timeline[0]: \"eventCode\" must be a number text");
+            "timeline[0]: \"eventCode\" must be a number text such as \"0x30902\", not the string \"legal\"");
+        row("event code as a number", [](SitePieces& p) { p.strTimeline = R"([{"at":0,"reader":"R1","eventCode":197890}])"; },
+            "timeline[0]: \"eventCode\" must be a number text such as \"0x30902\", not the number 197890");
+        row("timeline card as a number", [](SitePieces& p) { p.strTimeline = R"([{"at":0,"reader":"R1","card":100}])"; },
+            "timeline[0]: \"card\" must be a text, not the number 100");
         row("operator not an object", [](SitePieces& p) { p.strExtra = R"("operator":true,)"; },
-            "operator: must be an object");
+            "operator: must be an object, not true");
         row("operator right not a bool", [](SitePieces& p) { p.strExtra = R"("operator":{"acsOperRight":"yes"},)"; },
-            "operator: \"acsOperRight\" must be true or false");
+            "operator: \"acsOperRight\" must be true or false, not the string \"yes\"");
         row("name of wrong type", [](SitePieces& p) { p.strExtra = R"("captureFolder":[],)"; },
-            "site: \"captureFolder\" must be a text");
+            "site: \"captureFolder\" must be a text, not a list");
     }
 
     void malformed()
@@ -199,7 +214,7 @@ private slots:
         file.write(R"({"groups":[{"id":1,"name":"G","doors":[4]}]})");
         file.close();
         QVERIFY(!CSiteLoader::LoadFromFile(strPath, &data, &strError));
-        QVERIFY2(strError.startsWith(strPath + QStringLiteral(": groups[0]: door 4")), qPrintable(strError));
+        QVERIFY2(strError.startsWith(strPath + QStringLiteral(": groups[0].doors[0]: door 4 is not a door of the site")), qPrintable(strError));
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(SitePieces().Json());

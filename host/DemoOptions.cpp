@@ -1,0 +1,89 @@
+#include "DemoOptions.h"
+
+#include <climits>
+
+CDemoOptions::CDemoOptions()
+    : m_optHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show these options and exit."))
+    , m_optSite(QStringLiteral("site"), QStringLiteral("Site file (JSON) to simulate instead of the embedded site."), QStringLiteral("FILE"))
+    , m_optPlugin(QStringLiteral("plugin"), QStringLiteral("Plug-in file to load (default: %1).").arg(QStringLiteral(ZORVEL_DEFAULT_PLUGIN)), QStringLiteral("PATH"), QStringLiteral(ZORVEL_DEFAULT_PLUGIN))
+    , m_optShot(QStringLiteral("screenshot"), QStringLiteral("Render headless, write the window to FILE (PNG) once the page has settled, and exit."), QStringLiteral("FILE"))
+    , m_optQuit(QStringLiteral("quit-after"), QStringLiteral("Quit after MS milliseconds (0 to %1).").arg(INT_MAX), QStringLiteral("MS"))
+    , m_optJournal(QStringLiteral("journal"),
+                   QStringLiteral("Write every call the stand-ins answer to FILE as it happens (one JSON object a line)."),
+                   QStringLiteral("FILE"))
+    , m_optSettle(QStringLiteral("settle"),
+                  QStringLiteral("With --screenshot: milliseconds to let the page settle first (0 to %1, default 2500).").arg(kMaxSettleMs),
+                  QStringLiteral("MS"), QStringLiteral("2500"))
+{
+    m_parser.setApplicationDescription(QStringLiteral(
+        "Demo host: loads the status monitor plug-in on the simulated site.\n"
+        "Ctrl-C or SIGTERM ends it like closing the window: the plug-in is released and the journal completed.\n"
+        "Exit codes: 0 done, 1 the run failed, 2 wrong options."));
+    m_parser.addOption(m_optHelp);
+    m_parser.addOption(m_optSite);
+    m_parser.addOption(m_optPlugin);
+    m_parser.addOption(m_optShot);
+    m_parser.addOption(m_optQuit);
+    m_parser.addOption(m_optJournal);
+    m_parser.addOption(m_optSettle);
+}
+
+CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
+{
+    m_strError.clear();
+    if (!m_parser.parse(lstArgs)) {
+        m_strError = m_parser.errorText();
+        return Outcome::Error;
+    }
+    if (m_parser.isSet(m_optHelp)) {
+        return Outcome::Help;
+    }
+    if (!m_parser.positionalArguments().isEmpty()) {
+        m_strError = QStringLiteral("unexpected argument \"%1\"").arg(m_parser.positionalArguments().constFirst());
+        return Outcome::Error;
+    }
+    m_strPlugin = m_parser.value(m_optPlugin);
+    if (!ReadPath(m_optSite, &m_strSite) || !ReadPath(m_optPlugin, &m_strPlugin) || !ReadPath(m_optShot, &m_strShot)
+        || !ReadPath(m_optJournal, &m_strJournal) || !ReadMilliseconds(m_optQuit, INT_MAX, &m_nQuitAfter)
+        || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle)) {
+        return Outcome::Error;
+    }
+    return Outcome::Run;
+}
+
+QString CDemoOptions::HelpText() const
+{
+    return m_parser.helpText();
+}
+
+bool CDemoOptions::ReadPath(const QCommandLineOption& option, QString* pOut)
+{
+    if (!m_parser.isSet(option)) {
+        return true;
+    }
+    const QString strValue = m_parser.value(option);
+    if (strValue.isEmpty()) {
+        m_strError = QStringLiteral("--%1 takes a file name").arg(option.names().constLast());
+        return false;
+    }
+    *pOut = strValue;
+    return true;
+}
+
+bool CDemoOptions::ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut)
+{
+    if (!m_parser.isSet(option)) {
+        return true;
+    }
+    bool bOk = false;
+    const qlonglong n = m_parser.value(option).trimmed().toLongLong(&bOk);
+    if (!bOk || n < 0 || n > nMax) {
+        m_strError = QStringLiteral("--%1 takes a number of milliseconds from 0 to %2, not \"%3\"")
+                         .arg(option.names().constLast())
+                         .arg(nMax)
+                         .arg(m_parser.value(option));
+        return false;
+    }
+    *pOut = static_cast<int>(n);
+    return true;
+}

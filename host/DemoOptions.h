@@ -1,0 +1,57 @@
+#pragma once
+// The demo host's command line. It is read before any application object
+// exists, so that --help and a wrong option are answered without a display.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+class CDemoOptions
+{
+public:
+    CDemoOptions();
+
+    enum class Outcome {
+        Run,   // the options are good
+        Help,  // --help: print HelpText() and exit 0
+        Error, // print ErrorText() and exit kBadOptionsExit
+    };
+    // lstArgs as argv, the program first.
+    Outcome Parse(const QStringList& lstArgs);
+    QString HelpText() const;
+    QString ErrorText() const { return m_strError; }
+
+    // The exit code for a command line the demo cannot run with; a run that
+    // fails (a site file or plug-in it refuses, a file it cannot write) ends
+    // with 1.
+    static constexpr int kBadOptionsExit = 2;
+    static constexpr int kMaxSettleMs = 600000;
+
+    QString SitePath() const { return m_strSite; }         // empty: the embedded site
+    QString PluginPath() const { return m_strPlugin; }
+    QString ScreenshotPath() const { return m_strShot; }   // empty: no screenshot
+    QString JournalPath() const { return m_strJournal; }   // empty: no journal
+    int QuitAfterMs() const { return m_nQuitAfter; }      // -1: run until closed
+    int SettleMs() const { return m_nSettle; }
+
+private:
+    bool ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut);
+    bool ReadPath(const QCommandLineOption& option, QString* pOut);
+
+    QCommandLineParser m_parser;
+    QCommandLineOption m_optHelp;
+    QCommandLineOption m_optSite;
+    QCommandLineOption m_optPlugin;
+    QCommandLineOption m_optShot;
+    QCommandLineOption m_optQuit;
+    QCommandLineOption m_optJournal;
+    QCommandLineOption m_optSettle;
+
+    QString m_strError;
+    QString m_strSite;
+    QString m_strPlugin;
+    QString m_strShot;
+    QString m_strJournal;
+    int m_nQuitAfter = -1;
+    int m_nSettle = 2500;
+};
