@@ -11,11 +11,17 @@ function(zorvel_add_test name)
     TIMEOUT 300)
 endfunction()
 
-# zorvel_platform_library(NAME SOURCES src... [LIBS lib...])
+# zorvel_platform_library(NAME SOURCES src... [LIBS lib...] [SIM])
 # A stand-in library: shared, so that host and plug-in share its singletons.
+# SIM: the stand-in answers from the simulated site. The site is linked
+# privately, so its headers (and the repository root that makes <sim/...>
+# resolvable) do not reach the module through the stand-in.
 function(zorvel_platform_library name)
-  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "SIM" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  if(L_SIM)
+    target_link_libraries(${name} PRIVATE SimSite)
+  endif()
 endfunction()

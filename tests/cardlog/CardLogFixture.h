@@ -19,7 +19,7 @@
 #include <VantrelGUIToolkit/TableView.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
-#include <ViewBroker/SimSwipeEmitter.h>
+#include <sim/swipes/SimSwipeEmitter.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <sim/host/AcquireLedger.h>
@@ -43,10 +43,10 @@ const unsigned int kHolderBuffer = 1048576;
 const unsigned int kPreviewBuffer = 3145728;
 
 // A swipe of a site's card at a site's reader.
-inline ViewBroker::SimSwipe Swipe(const QString& strReader, const QString& strCardNo, bool bIdCard = false,
-                                  qint64 tSwipe = 1700000000)
+inline sim::SimSwipe Swipe(const QString& strReader, const QString& strCardNo, bool bIdCard = false,
+                           qint64 tSwipe = 1700000000)
 {
-    ViewBroker::SimSwipe swipe;
+    sim::SimSwipe swipe;
     swipe.strReaderGuid = strReader;
     swipe.strCardNo = strCardNo;
     swipe.bIdCard = bIdCard;
@@ -152,7 +152,7 @@ public:
     QString Imbalance() const { return sim::CAcquireLedger::Instance().Imbalance(); }
     QString SettingsFolder() const { return m_settings.path(); }
 
-    ViewBroker::CSimSwipeEmitter m_emitter;
+    sim::CSimSwipeEmitter m_emitter;
 
 private:
     QTemporaryDir m_settings;

@@ -37,7 +37,7 @@ private slots:
         };
         qint64 tSwipe = QDateTime(QDate(2024, 3, 18), QTime(8, 2, 11)).toSecsSinceEpoch();
         for (const auto& s : kSwipes) {
-            ViewBroker::SimSwipe swipe = Swipe(QString::fromLatin1(s.szReader), QString::fromLatin1(s.szCard), s.bIdCard, tSwipe);
+            sim::SimSwipe swipe = Swipe(QString::fromLatin1(s.szReader), QString::fromLatin1(s.szCard), s.bIdCard, tSwipe);
             swipe.nDirection = s.nDirection;
             m_fixture.m_emitter.Swipe(swipe);
             tSwipe += 47;

@@ -19,7 +19,7 @@ QTabWidget* Tabs(CRealCardLogMonitorWidget& log)
 }
 
 // A swipe at each of three readers, oldest first, a second apart.
-void ThreeSwipes(ViewBroker::CSimSwipeEmitter& emitter)
+void ThreeSwipes(sim::CSimSwipeEmitter& emitter)
 {
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001"), false, 1700000001));
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000002));
@@ -175,9 +175,9 @@ private slots:
         CRealCardLogMonitorWidget log;
         log.OnAutoSelect(true);
         m_fixture.m_emitter.SetPictureDelay(-1);
-        const ViewBroker::SimSwipe swipeA = Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001"), false, 1700000001);
-        const ViewBroker::SimSwipe swipeB = Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), false, 1700000002);
-        const ViewBroker::SimSwipe swipeC = Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000003);
+        const sim::SimSwipe swipeA = Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001"), false, 1700000001);
+        const sim::SimSwipe swipeB = Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), false, 1700000002);
+        const sim::SimSwipe swipeC = Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000003);
         const unsigned int nA = m_fixture.m_emitter.Swipe(swipeA);
         const unsigned int nB = m_fixture.m_emitter.Swipe(swipeB);
         const unsigned int nC = m_fixture.m_emitter.Swipe(swipeC);
