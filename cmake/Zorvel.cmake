@@ -1,3 +1,14 @@
+# What the sanitizers are told in every test run (scripts/test exports the
+# same): leaks fail the test, except the third-party ones in tests/lsan.supp.
+# Qt is built without frame pointers, so allocations are traced with the
+# full unwinder (the fast one stops at the first Qt frame, too early to tell
+# Qt's own allocations from ours), ten frames deep to keep it affordable.
+set(ZORVEL_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
+set(ZORVEL_SANITIZER_ENV
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=10"
+  "LSAN_OPTIONS=suppressions=${ZORVEL_LSAN_SUPPRESSIONS}:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 # zorvel_add_test(NAME SOURCES src... [LIBS lib...])
 # Builds a QtTest executable and registers it with ctest, headless.
 function(zorvel_add_test name)
@@ -7,7 +18,7 @@ function(zorvel_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_PLUGIN_DIR=${ZORVEL_PLUGIN_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVEL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};ASAN_OPTIONS=detect_leaks=0"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_PLUGIN_DIR=${ZORVEL_PLUGIN_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVEL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};${ZORVEL_SANITIZER_ENV}"
     TIMEOUT 300)
 endfunction()
 
@@ -21,7 +32,25 @@ function(zorvel_platform_library name)
   add_library(${name} SHARED ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  zorvel_autogen_follows_sources(${name})
   if(L_SIM)
     target_link_libraries(${name} PRIVATE SimSite)
   endif()
+endfunction()
+
+# zorvel_autogen_follows_sources(TARGET)
+# For a target with globbed sources: moc and uic look again when a file is
+# added to or removed from the target, in an existing build folder too.
+# The code generators' step reruns when a file it knows changes, and the
+# list files of the target's folder are among those; a new header is not,
+# until it is known. So the target's list of sources is written to a list
+# file (rewritten only when the list changes, i.e. when the globs rerun
+# CMake with another result) and included here, which makes it one of the
+# folder's list files.
+function(zorvel_autogen_follows_sources target)
+  get_target_property(sources ${target} SOURCES)
+  list(JOIN sources "\n#   " lines)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "# The sources of ${target}:\n#   ${lines}\n")
+  include(${list_file})
 endfunction()
