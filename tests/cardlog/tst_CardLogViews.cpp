@@ -71,6 +71,11 @@ private slots:
         QCOMPARE(HolderPage(log), 1);
         QCOMPARE(Downloads(kHolderBuffer), 1);
         QCOMPARE(Downloads(), 1);
+        // The downloaded picture is what the holder tab shows, not the placeholder.
+        const QLabel* pSnap = log.GetHolderPanel()->findChild<QLabel*>(QStringLiteral("m_pSnapPicture"));
+        QVERIFY(pSnap->pixmap(Qt::ReturnByValue).toImage()
+                != QPixmap(QStringLiteral(":/VantrelDesk/AccessController/Images/AccessController/AccessController/"
+                                          "Personel/default_photo.png")).toImage());
 
         // A mouse click on another row changes the current row and reports a
         // click: still one refresh.

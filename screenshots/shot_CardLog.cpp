@@ -11,7 +11,7 @@
 
 using namespace CardLogFixture;
 
-class TestCardLogScreenshot : public QObject
+class ShotCardLog : public QObject
 {
     Q_OBJECT
 private:
@@ -66,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCardLogScreenshot)
-#include "tst_CardLogScreenshot.moc"
+QTEST_MAIN(ShotCardLog)
+#include "shot_CardLog.moc"
