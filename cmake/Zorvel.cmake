@@ -41,16 +41,21 @@ endfunction()
 # zorvel_autogen_follows_sources(TARGET)
 # For a target with globbed sources: moc and uic look again when a file is
 # added to or removed from the target, in an existing build folder too.
-# The code generators' step reruns when a file it knows changes, and the
-# list files of the target's folder are among those; a new header is not,
-# until it is known. So the target's list of sources is written to a list
-# file (rewritten only when the list changes, i.e. when the globs rerun
-# CMake with another result) and included here, which makes it one of the
-# folder's list files.
+# With Ninja the code generators' step reruns only when a file it already
+# knows changes, so a new Q_OBJECT header would be missed. The globs rerun
+# CMake when the list of files changes; the target's list is kept in the
+# build folder, and when it differs from the last one, the step's stamp is
+# removed so that it runs again for this target (and only this one).
 function(zorvel_autogen_follows_sources target)
   get_target_property(sources ${target} SOURCES)
-  list(JOIN sources "\n#   " lines)
-  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "# The sources of ${target}:\n#   ${lines}\n")
-  include(${list_file})
+  list(JOIN sources "\n" text)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(last "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} last)
+  endif()
+  if(NOT last STREQUAL text)
+    file(WRITE ${list_file} "${text}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()

@@ -16,7 +16,6 @@ namespace sim {
 
 namespace {
 
-
 // A swipe with its time fixed, so that the event and its picture agree.
 SimSwipe Timed(const SimSwipe& swipe)
 {
