@@ -15,7 +15,7 @@
 #include <HostResources.h>
 #include <StandIn/Journal.h>
 #include <VantrelGUIToolkit/AppPaths.h>
-#include <ViewBroker/SimSwipeEmitter.h>
+#include <sim/swipes/SimSwipeEmitter.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <sim/host/SimDeviceManager.h>
@@ -31,9 +31,9 @@ namespace {
 const char* const kReaders[] = {"MB-RDR-01", "MB-RDR-02", "MB-RDR-03", "WH-RDR-01", "WH-RDR-02"};
 const char* const kCards[] = {"10000001", "10000002", "10000004", "10000006", "10000008"};
 
-ViewBroker::SimSwipe MakeSwipe(int i)
+sim::SimSwipe MakeSwipe(int i)
 {
-    ViewBroker::SimSwipe swipe;
+    sim::SimSwipe swipe;
     swipe.strReaderGuid = QString::fromLatin1(kReaders[i % 5]);
     swipe.strCardNo = QString::fromLatin1(kCards[(i / 5) % 5]);
     swipe.bIdCard = i % 7 == 0;
@@ -65,7 +65,7 @@ Figures Run(int nSwipes, bool bTurnLoop)
     log.show();
     log.OnAutoSelect(true);
     WaitIdle();
-    ViewBroker::CSimSwipeEmitter emitter;
+    sim::CSimSwipeEmitter emitter;
     emitter.SetPictureDelay(0);
     StandIn::Journal::Instance().Clear();
 

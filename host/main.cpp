@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include <StandIn/Journal.h>
-#include <ViewBroker/SwipeTimelinePlayer.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
+#include <sim/swipes/SwipeTimelinePlayer.h>
 #include <vantreldesk/IAbstractWidget.h>
 
 #include "DemoHost.h"
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         window.show();
 
         // The site's controllers report their card swipes as the timeline says.
-        ViewBroker::CSwipeTimelinePlayer swipes;
+        sim::CSwipeTimelinePlayer swipes;
         swipes.Start();
 
         if (bHeadless) {

@@ -18,7 +18,7 @@
 #include <VantrelGUIToolkit/TableView.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
-#include <ViewBroker/SimSwipeEmitter.h>
+#include <sim/swipes/SimSwipeEmitter.h>
 
 #include "common/CardSwingModel.h"
 #include "ui/Public/PicturePreviewDlg.h"
@@ -37,10 +37,10 @@ const unsigned int kHolderBuffer = 1048576;
 const unsigned int kPreviewBuffer = 3145728;
 
 // A swipe of a site's card at a site's reader.
-inline ViewBroker::SimSwipe Swipe(const QString& strReader, const QString& strCardNo, bool bIdCard = false,
-                                  qint64 tSwipe = 1700000000)
+inline sim::SimSwipe Swipe(const QString& strReader, const QString& strCardNo, bool bIdCard = false,
+                           qint64 tSwipe = 1700000000)
 {
-    ViewBroker::SimSwipe swipe;
+    sim::SimSwipe swipe;
     swipe.strReaderGuid = strReader;
     swipe.strCardNo = strCardNo;
     swipe.bIdCard = bIdCard;
@@ -132,7 +132,7 @@ public:
         m_emitter.SetPictureDelay(0);
     }
 
-    ViewBroker::CSimSwipeEmitter m_emitter;
+    sim::CSimSwipeEmitter m_emitter;
 };
 
 } // namespace CardLogFixture

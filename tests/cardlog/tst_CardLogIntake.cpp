@@ -64,7 +64,7 @@ private slots:
     {
         CRealCardLogMonitorWidget log;
         const unsigned int nAlarmId = m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
-        QVERIFY(nAlarmId != ViewBroker::CSimSwipeEmitter::kNoAlarm);
+        QVERIFY(nAlarmId != sim::CSimSwipeEmitter::kNoAlarm);
         QCOMPARE(log.GetModel()->rowCount(), 1);
         QCOMPARE(Text(log, 0, CCardSwingModel::ColumnCardNo), QStringLiteral("10000001"));
         QCOMPARE(Text(log, 0, CCardSwingModel::ColumnPersonName), QStringLiteral("Alice Moreau"));

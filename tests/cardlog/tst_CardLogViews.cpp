@@ -23,7 +23,7 @@ QTabWidget* Tabs(CRealCardLogMonitorWidget& log)
 }
 
 // A swipe at each of three readers, oldest first, a second apart.
-void ThreeSwipes(ViewBroker::CSimSwipeEmitter& emitter)
+void ThreeSwipes(sim::CSimSwipeEmitter& emitter)
 {
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001"), false, 1700000001));
     emitter.Swipe(Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000002));
@@ -92,6 +92,11 @@ private slots:
         QCOMPARE(HolderPage(log), 1);
         QCOMPARE(Downloads(kHolderBuffer), 1);
         QCOMPARE(Downloads(), 1);
+        // The downloaded picture is what the holder tab shows, not the placeholder.
+        const QLabel* pSnap = log.GetHolderPanel()->findChild<QLabel*>(QStringLiteral("m_pSnapPicture"));
+        QVERIFY(pSnap->pixmap(Qt::ReturnByValue).toImage()
+                != QPixmap(QStringLiteral(":/VantrelDesk/AccessController/Images/AccessController/AccessController/"
+                                          "Personel/default_photo.png")).toImage());
 
         // A mouse click on another row changes the current row and reports a
         // click: still one refresh.
@@ -196,9 +201,9 @@ private slots:
         CRealCardLogMonitorWidget log;
         log.OnAutoSelect(true);
         m_fixture.m_emitter.SetPictureDelay(-1);
-        const ViewBroker::SimSwipe swipeA = Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001"), false, 1700000001);
-        const ViewBroker::SimSwipe swipeB = Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), false, 1700000002);
-        const ViewBroker::SimSwipe swipeC = Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000003);
+        const sim::SimSwipe swipeA = Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001"), false, 1700000001);
+        const sim::SimSwipe swipeB = Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), false, 1700000002);
+        const sim::SimSwipe swipeC = Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, 1700000003);
         const unsigned int nA = m_fixture.m_emitter.Swipe(swipeA);
         const unsigned int nB = m_fixture.m_emitter.Swipe(swipeB);
         const unsigned int nC = m_fixture.m_emitter.Swipe(swipeC);

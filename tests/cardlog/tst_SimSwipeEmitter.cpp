@@ -2,7 +2,7 @@
 // address that follows it, and the timeline player of the demo.
 #include <QtTest>
 
-#include <ViewBroker/SwipeTimelinePlayer.h>
+#include <sim/swipes/SwipeTimelinePlayer.h>
 
 #include "CardLogFixture.h"
 
@@ -85,7 +85,7 @@ private slots:
         QFETCH(bool, idCard);
         QFETCH(QString, device);
         QFETCH(bool, idCardSent);
-        ViewBroker::CSimSwipeEmitter emitter;
+        sim::CSimSwipeEmitter emitter;
         emitter.SetPictureDelay(20);
         QList<QPair<unsigned int, QString>> lstUrls;
         QObject receiver;
@@ -120,9 +120,9 @@ private slots:
 
     void unknownReader()
     {
-        ViewBroker::CSimSwipeEmitter emitter;
+        sim::CSimSwipeEmitter emitter;
         QCOMPARE(emitter.Swipe(Swipe(QStringLiteral("NO-SUCH-READER"), QStringLiteral("10000001"))),
-                 ViewBroker::CSimSwipeEmitter::kNoAlarm);
+                 sim::CSimSwipeEmitter::kNoAlarm);
         QVERIFY(m_lstSeen.isEmpty());
     }
 
@@ -139,7 +139,7 @@ private slots:
         repeated.strReaderGuid = QStringLiteral("WH-RDR-01");
         repeated.strCardNo = QStringLiteral("10000004");
         repeated.bIdCard = true;
-        ViewBroker::CSwipeTimelinePlayer player;
+        sim::CSwipeTimelinePlayer player;
         player.Start({once, repeated});
         QVERIFY(player.IsRunning());
         QTRY_VERIFY(player.GetSwipeCount() >= 4);

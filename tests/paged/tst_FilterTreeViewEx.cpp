@@ -354,6 +354,16 @@ void tst_FilterTreeViewEx::iconsOfInsertedItems()
     QCOMPARE(varIcon.type(), QVariant::Pixmap);
     QCOMPARE(varIcon.value<QPixmap>().size(), QSize(12, 10));
     QVERIFY(!pWithout->HasData(3, VantrelGUIToolkit::ItemMapLinkIconRole));
+
+    // The paged view draws the icon in its cell.
+    m_pView->resize(600, 200);
+    m_pView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pView));
+    const QModelIndex miShown = m_pView->model()->index(m_pView->model()->index(0, 0).data().toString() == "0001" ? 0 : 1, 3);
+    const QRect rcIcon = m_pView->IconRect(miShown, VantrelGUIToolkit::ItemMapLinkIconRole);
+    QVERIFY(!rcIcon.isEmpty());
+    const QImage image = m_pView->viewport()->grab().toImage();
+    QCOMPARE(QColor(image.pixel(rcIcon.center() * image.devicePixelRatio())), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_FilterTreeViewEx)

@@ -11,7 +11,7 @@
 
 using namespace CardLogFixture;
 
-class TestCardLogScreenshot : public QObject
+class ShotCardLog : public QObject
 {
     Q_OBJECT
 private:
@@ -37,7 +37,7 @@ private slots:
         };
         qint64 tSwipe = QDateTime(QDate(2024, 3, 18), QTime(8, 2, 11)).toSecsSinceEpoch();
         for (const auto& s : kSwipes) {
-            ViewBroker::SimSwipe swipe = Swipe(QString::fromLatin1(s.szReader), QString::fromLatin1(s.szCard), s.bIdCard, tSwipe);
+            sim::SimSwipe swipe = Swipe(QString::fromLatin1(s.szReader), QString::fromLatin1(s.szCard), s.bIdCard, tSwipe);
             swipe.nDirection = s.nDirection;
             m_fixture.m_emitter.Swipe(swipe);
             tSwipe += 47;
@@ -66,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCardLogScreenshot)
-#include "tst_CardLogScreenshot.moc"
+QTEST_MAIN(ShotCardLog)
+#include "shot_CardLog.moc"

@@ -3,20 +3,18 @@
 #include <QDateTime>
 #include <QTimer>
 
-
 #include <StandIn/Journal.h>
 #include <sim/host/LocalText.h>
 #include <sim/PictureAddress.h>
 #include <sim/Site.h>
 #include <sim/people/IDCardRegister.h>
 
-#include "ClientAlarmEventPool.h"
-#include "PublicClientController.h"
+#include <ViewBroker/ClientAlarmEventPool.h>
+#include <ViewBroker/PublicClientController.h>
 
-namespace ViewBroker {
+namespace sim {
 
 namespace {
-
 
 // A swipe with its time fixed, so that the event and its picture agree.
 SimSwipe Timed(const SimSwipe& swipe)
@@ -41,7 +39,7 @@ CSimSwipeEmitter::CSimSwipeEmitter(QObject* parent) : QObject(parent) {}
 
 CSimSwipeEmitter::~CSimSwipeEmitter() = default;
 
-bool CSimSwipeEmitter::BuildEvent(const SimSwipe& swipe, unsigned int nAlarmId, CClientAlarmEventPool* pEvent)
+bool CSimSwipeEmitter::BuildEvent(const SimSwipe& swipe, unsigned int nAlarmId, ViewBroker::CClientAlarmEventPool* pEvent)
 {
     sim::SiteReader reader;
     sim::SiteController controller;
@@ -86,7 +84,7 @@ unsigned int CSimSwipeEmitter::Swipe(const SimSwipe& swipeIn)
 {
     const SimSwipe swipe = Timed(swipeIn);
     const unsigned int nAlarmId = CPublicClientController::NextAlarmId();
-    CClientAlarmEventPool event;
+    ViewBroker::CClientAlarmEventPool event;
     if (!BuildEvent(swipe, nAlarmId, &event)) {
         StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CSimSwipeEmitter::Swipe"),
             {{"reader", swipe.strReaderGuid}, {"card", swipe.strCardNo}}, false);
@@ -123,4 +121,4 @@ bool CSimSwipeEmitter::EmitPictureUrl(unsigned int nAlarmId, const SimSwipe& swi
     return true;
 }
 
-} // namespace ViewBroker
+} // namespace sim

@@ -69,7 +69,7 @@ QList<CTreeViewItem*> EventRows(int iCount)
 
 } // namespace
 
-class tst_PagedTableScreenshot : public QObject
+class ShotPagedTable : public QObject
 {
     Q_OBJECT
 
@@ -78,7 +78,7 @@ private slots:
     void pagedTableView();
 };
 
-void tst_PagedTableScreenshot::pagedTableView()
+void ShotPagedTable::pagedTableView()
 {
     CMutiPageWidget widget;
     widget.setWindowTitle("Access Events");
@@ -124,5 +124,5 @@ void tst_PagedTableScreenshot::pagedTableView()
     }
 }
 
-QTEST_MAIN(tst_PagedTableScreenshot)
-#include "tst_PagedTableScreenshot.moc"
+QTEST_MAIN(ShotPagedTable)
+#include "shot_PagedTable.moc"

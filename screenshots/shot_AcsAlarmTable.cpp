@@ -50,7 +50,7 @@ const Sample kSamples[] = {
 
 } // namespace
 
-class tst_AcsAlarmTableScreenshot : public QObject
+class ShotAcsAlarmTable : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void alarmTable();
 };
 
-void tst_AcsAlarmTableScreenshot::alarmTable()
+void ShotAcsAlarmTable::alarmTable()
 {
     CAcsAlarmModel model;
     const int nCount = int(sizeof(kSamples) / sizeof(kSamples[0]));
@@ -128,5 +128,5 @@ void tst_AcsAlarmTableScreenshot::alarmTable()
     }
 }
 
-QTEST_MAIN(tst_AcsAlarmTableScreenshot)
-#include "tst_AcsAlarmTableScreenshot.moc"
+QTEST_MAIN(ShotAcsAlarmTable)
+#include "shot_AcsAlarmTable.moc"

@@ -68,7 +68,7 @@ QRect InWindow(const QWidget* pWidget, const QWidget* pWindow, qreal dpr)
 
 } // namespace
 
-class TestHolderScreenshots : public QObject
+class ShotHolderViews : public QObject
 {
     Q_OBJECT
 private:
@@ -135,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHolderScreenshots)
-#include "tst_HolderScreenshots.moc"
+QTEST_MAIN(ShotHolderViews)
+#include "shot_HolderViews.moc"

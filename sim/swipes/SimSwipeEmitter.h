@@ -11,8 +11,10 @@
 #include <QString>
 
 namespace ViewBroker {
-
 class CClientAlarmEventPool;
+}
+
+namespace sim {
 
 struct SimSwipe
 {
@@ -49,7 +51,7 @@ public:
     // reader's GUID, name and linked camera, the access data with the card
     // number and, when asked for and the holder carries one, the ID card.
     // False when the site has no such reader.
-    static bool BuildEvent(const SimSwipe& swipe, unsigned int nAlarmId, CClientAlarmEventPool* pEvent);
+    static bool BuildEvent(const SimSwipe& swipe, unsigned int nAlarmId, ViewBroker::CClientAlarmEventPool* pEvent);
     // The picture address the controller reports for a swipe.
     static QString PictureUrl(const SimSwipe& swipe, unsigned int nAlarmId);
 
@@ -59,4 +61,4 @@ private:
     int m_nPictureDelayMs = 300;
 };
 
-} // namespace ViewBroker
+} // namespace sim

@@ -33,7 +33,7 @@ int ColourCount(const QImage& image, const QRect& rc)
 }
 } // namespace
 
-class tst_HolderInfoScreenshot : public QObject
+class ShotHolderInfo : public QObject
 {
     Q_OBJECT
 private:
@@ -50,7 +50,7 @@ private slots:
     void holderInformationPanel();
 };
 
-void tst_HolderInfoScreenshot::holderInformationPanel()
+void ShotHolderInfo::holderInformationPanel()
 {
     CHolderInfo panel;
     panel.resize(1180, 235);
@@ -79,5 +79,5 @@ void tst_HolderInfoScreenshot::holderInformationPanel()
     }
 }
 
-QTEST_MAIN(tst_HolderInfoScreenshot)
-#include "tst_HolderInfoScreenshot.moc"
+QTEST_MAIN(ShotHolderInfo)
+#include "shot_HolderInfo.moc"

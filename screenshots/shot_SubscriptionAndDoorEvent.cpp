@@ -1,7 +1,7 @@
 // Renders the alarm subscription dialog and the door event table with its
 // confirmation dialog, filled as an operator would see them. The pictures
 // go to the folder named by ZORVEL_SCREENSHOT_DIR (docs/images when the
-// documentation is refreshed) or to a temporary folder; the test checks
+// documentation is refreshed) or to a temporary folder; the program checks
 // that each one shows more than an empty frame.
 #include "common/ACSAlarmDataConvert.h"
 #include "ui/DoorMonitor/ModifyConfirmDlg.h"
@@ -42,7 +42,7 @@ QPixmap Shot(QWidget& widget)
 
 } // namespace
 
-class tst_SubscriptionAndDoorEventShots : public QObject
+class ShotSubscriptionAndDoorEvent : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ private:
     QString m_strDir;
 };
 
-void tst_SubscriptionAndDoorEventShots::initTestCase()
+void ShotSubscriptionAndDoorEvent::initTestCase()
 {
     InitHostResources();
     m_strDir = QString::fromLocal8Bit(qgetenv("ZORVEL_SCREENSHOT_DIR"));
@@ -69,7 +69,7 @@ void tst_SubscriptionAndDoorEventShots::initTestCase()
     QVERIFY(QDir().mkpath(m_strDir));
 }
 
-QString tst_SubscriptionAndDoorEventShots::Save(const QPixmap& pixmap, const QString& strName)
+QString ShotSubscriptionAndDoorEvent::Save(const QPixmap& pixmap, const QString& strName)
 {
     const QString strPath = QDir(m_strDir).filePath(strName);
     if (!pixmap.save(strPath)) {
@@ -78,7 +78,7 @@ QString tst_SubscriptionAndDoorEventShots::Save(const QPixmap& pixmap, const QSt
     return strPath;
 }
 
-void tst_SubscriptionAndDoorEventShots::alarmSubscriptionDialog()
+void ShotSubscriptionAndDoorEvent::alarmSubscriptionDialog()
 {
     // Every card reader event, as a stored subscription would list them,
     // with a few of them switched off; the other tabs get their own types.
@@ -100,7 +100,7 @@ void tst_SubscriptionAndDoorEventShots::alarmSubscriptionDialog()
     QVERIFY(!Save(shot, "alarm-subscription-dialog.png").isEmpty());
 }
 
-void tst_SubscriptionAndDoorEventShots::doorEventDialog()
+void ShotSubscriptionAndDoorEvent::doorEventDialog()
 {
     CEventInfoModel model(nullptr);
     struct { int op; const char* group; const char* door; const char* result; const char* picture; } rows[] = {
@@ -161,5 +161,5 @@ void tst_SubscriptionAndDoorEventShots::doorEventDialog()
     QVERIFY(!Save(canvas, "door-event-dialog.png").isEmpty());
 }
 
-QTEST_MAIN(tst_SubscriptionAndDoorEventShots)
-#include "tst_SubscriptionAndDoorEventShots.moc"
+QTEST_MAIN(ShotSubscriptionAndDoorEvent)
+#include "shot_SubscriptionAndDoorEvent.moc"

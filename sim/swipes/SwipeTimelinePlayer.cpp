@@ -4,7 +4,7 @@
 
 #include <sim/Site.h>
 
-namespace ViewBroker {
+namespace sim {
 
 CSwipeTimelinePlayer::CSwipeTimelinePlayer(QObject* parent) : QObject(parent), m_emitter(this)
 {
@@ -88,4 +88,4 @@ void CSwipeTimelinePlayer::OnTimeout()
     ArmTimer();
 }
 
-} // namespace ViewBroker
+} // namespace sim

@@ -11,7 +11,7 @@
 
 #include "SimSwipeEmitter.h"
 
-namespace ViewBroker {
+namespace sim {
 
 class CSwipeTimelinePlayer : public QObject
 {
@@ -47,4 +47,4 @@ private:
     int m_nSwipes = 0;
 };
 
-} // namespace ViewBroker
+} // namespace sim
