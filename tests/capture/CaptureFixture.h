@@ -1,18 +1,29 @@
 #pragma once
-// The door page ready for a manual capture: the door fixture's simulated
-// host with a configuration manager, a temporary capture folder, a fixed
-// clock, and a helper that answers the modal preview.
+// The door page ready for a manual capture: the door tests' simulated host
+// with a configuration manager and the host's capture folder, a fixed
+// clock, and the page's tiles by door.
+//
+//   CaptureTest::CCaptureHost m_host;
+//   void cleanup() { m_host.Cleanup(); }    // the clock runs again, the site's edit is dropped
+//   void captures()
+//   {
+//       QTemporaryDir root;
+//       m_host.Setup(root.filePath("cap/"));
+//       CDoorStatusMonitorWidget page;
+//       page.OnSelectTheFirstDoorGroup();
+//       CaptureTest::Select(page, {1});
+//       ... page.CapturePicture(CaptureTest::Tile(page, 1), strPath) ...
+//   }
 #include <functional>
-#include <memory>
 
-#include <QApplication>
+#include <QDate>
 #include <QDateTime>
-#include <QDialog>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QList>
+#include <QString>
+#include <QTime>
 
 #include <Corvane/TimeUtil.h>
-#include <sim/host/SimConfigManager.h>
+#include <sim/Site.h>
 #include <vantreldesk/IDoor.h>
 
 #include "../door/DoorFixture.h"
@@ -31,46 +42,39 @@ inline time_t FixedTime(int nSecondsLater = 0)
     return static_cast<time_t>(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 7)).toSecsSinceEpoch() + nSecondsLater);
 }
 
-class CFixture
+class CCaptureHost : public DoorTest::CDoorHost
 {
 public:
     // strCaptureFolder: the host's capture folder ("" = none configured);
     // bConfigManager false: the plug-in context has no configuration manager.
     void Setup(const QString& strCaptureFolder, bool bConfigManager = true)
     {
-        m_door.Setup();
-        sim::SiteData site = sim::CSite::Instance().Data();
-        site.strCaptureFolder = strCaptureFolder;
-        m_fnEditSite(site);
-        sim::CSite::Instance().Load(site);
-        m_pConfig.reset(bConfigManager ? new sim::CSimConfigManager() : nullptr);
-        StatusMonitorPlugin::CPluginContext::Instance()->SetConfigManager(m_pConfig.get());
+        const std::function<void(sim::SiteData&)> fnEdit = m_fnEditSite;
+        CSimHost::EditSite([strCaptureFolder, fnEdit](sim::SiteData& site) {
+            site.strCaptureFolder = strCaptureFolder;
+            fnEdit(site);
+        });
+        Init(DeviceManager | GroupManager | (bConfigManager ? ConfigManager : NoManager));
         SetClock(FixedTime());
-        StandIn::Journal::Instance().Clear();
     }
 
-    void Teardown()
+    // Changes the site before Setup loads it; dropped by Cleanup.
+    void EditSite(std::function<void(sim::SiteData&)> fnEdit) { m_fnEditSite = std::move(fnEdit); }
+
+    void Cleanup()
     {
-        StatusMonitorPlugin::CPluginContext::Instance()->SetConfigManager(nullptr);
-        m_pConfig.reset();
         Corvane::TimeUtil::SetClockForTesting(nullptr);
-        m_door.Teardown();
         m_fnEditSite = [](sim::SiteData&) {};
+        CSimHost::EditSite([](sim::SiteData&) {});
+        CDoorHost::Cleanup();
     }
-
-    // Changes the site before it is loaded by Setup.
-    void EditSite(std::function<void(sim::SiteData&)> fn) { m_fnEditSite = std::move(fn); }
 
     static void SetClock(time_t t)
     {
         Corvane::TimeUtil::SetClockForTesting([t]() { return t; });
     }
 
-    DoorTest::CFixture& Door() { return m_door; }
-
 private:
-    DoorTest::CFixture m_door;
-    std::unique_ptr<sim::CSimConfigManager> m_pConfig;
     std::function<void(sim::SiteData&)> m_fnEditSite = [](sim::SiteData&) {};
 };
 
@@ -89,39 +93,5 @@ inline void Select(StatusMonitorPlugin::CDoorStatusMonitorWidget& page, const QL
     }
     page.UpdateControlButtons();
 }
-
-// Answers the next modal dialog: fnAct runs with it while it is shown, then
-// the dialog is closed. Stops looking after nTimeoutMs.
-class CModalAnswer : public QObject
-{
-public:
-    explicit CModalAnswer(std::function<void(QDialog*)> fnAct, int nTimeoutMs = 5000)
-        : m_fnAct(std::move(fnAct))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, nTimeoutMs]() {
-            m_nWaited += 10;
-            QDialog* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pDialog && m_nWaited < nTimeoutMs) return;
-            m_timer.stop();
-            if (!pDialog) return;
-            m_strClass = QString::fromLatin1(pDialog->metaObject()->className());
-            ++m_nShown;
-            m_fnAct(pDialog);
-            pDialog->reject();
-        });
-        m_timer.start();
-    }
-
-    int Shown() const { return m_nShown; }
-    QString DialogClass() const { return m_strClass; }
-
-private:
-    std::function<void(QDialog*)> m_fnAct;
-    QTimer m_timer;
-    int m_nWaited = 0;
-    int m_nShown = 0;
-    QString m_strClass;
-};
 
 } // namespace CaptureTest

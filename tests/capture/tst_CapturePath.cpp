@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "CaptureFixture.h"
-#include "HostResources.h"
 #include <Gatrix/Gatrix.h>
 
 #include "ui/DoorMonitor/CapturePath.h"
@@ -41,7 +40,9 @@ class tst_CapturePath : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitHostResources(); }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void cleanup() { m_host.Cleanup(); }   // every door and device went back
 
     void capturePath_data()
     {
@@ -79,12 +80,11 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir root;
         QVERIFY(root.isValid());
-        CaptureTest::CFixture fixture;
-        fixture.EditSite([&](sim::SiteData& site) {
+        m_host.EditSite([&](sim::SiteData& site) {
             site.lstDoors[0].strLabel = label;
             site.lstDoors[0].strName = name;
         });
-        fixture.Setup(root.filePath(folder));
+        m_host.Setup(root.filePath(folder));
         {
             CDoorStatusMonitorWidget page;
             page.OnSelectTheFirstDoorGroup();
@@ -94,7 +94,7 @@ private slots:
             if (expected.isEmpty()) {
                 QVERIFY(!bOk);
                 QVERIFY(strPath.isEmpty());
-                QCOMPARE(fixture.Door().Calls(CaptureTest::kCapture), 0);
+                QCOMPARE(m_host.Calls(CaptureTest::kCapture), 0);
                 QCOMPARE(Tree(root.path()), QStringList());   // nothing made, nothing cut short
                 QCOMPARE(StandIn::Journal::Instance().Last("CInformationMgr::ShowLastErrorInfo")
                              .mapArgs.value("operation").toString(), QStringLiteral("Sending operation command failed"));
@@ -112,8 +112,7 @@ private slots:
                 QVERIFY(CCapturePath::LiesInside(root.filePath(folder), strPath));
             }
         }
-        QCOMPARE(fixture.Door().Imbalance(), QString());
-        fixture.Teardown();
+        QCOMPARE(m_host.Imbalance(), QString());
     }
 
     void pathFieldLimitInBytes()
@@ -177,24 +176,22 @@ private slots:
     void capturesOfOneDayShareTheirFolder()
     {
         QTemporaryDir root;
-        CaptureTest::CFixture fixture;
-        fixture.Setup(root.filePath(QStringLiteral("cap/")));
+        m_host.Setup(root.filePath(QStringLiteral("cap/")));
         {
             CDoorStatusMonitorWidget page;
             page.OnSelectTheFirstDoorGroup();
             CaptureTest::Select(page, {1});
             QString strFirst, strSecond, strNextDay;
             QVERIFY(page.CapturePicture(CaptureTest::Tile(page, 1), strFirst));
-            CaptureTest::CFixture::SetClock(CaptureTest::FixedTime(3600));
+            CaptureTest::CCaptureHost::SetClock(CaptureTest::FixedTime(3600));
             QVERIFY(page.CapturePicture(CaptureTest::Tile(page, 1), strSecond));
-            CaptureTest::CFixture::SetClock(CaptureTest::FixedTime(24 * 3600));
+            CaptureTest::CCaptureHost::SetClock(CaptureTest::FixedTime(24 * 3600));
             QVERIFY(page.CapturePicture(CaptureTest::Tile(page, 1), strNextDay));
             QCOMPARE(Tree(root.path()),
                      (QStringList{"cap", "cap/20240305", "cap/20240305/MB1_Main Entrance_20240305143007.jpg",
                                   "cap/20240305/MB1_Main Entrance_20240305153007.jpg", "cap/20240306",
                                   "cap/20240306/MB1_Main Entrance_20240306143007.jpg"}));
         }
-        fixture.Teardown();
     }
 
     void withoutConfigurationTheDateFolderIsRelative()
@@ -204,8 +201,7 @@ private slots:
         QTemporaryDir root;
         const QString strOldCwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(root.path()));
-        CaptureTest::CFixture fixture;
-        fixture.Setup(QString(), false);
+        m_host.Setup(QString(), false);
         {
             CDoorStatusMonitorWidget page;
             page.OnSelectTheFirstDoorGroup();
@@ -214,7 +210,6 @@ private slots:
             QVERIFY(page.CapturePicture(CaptureTest::Tile(page, 2), strPath));
             QCOMPARE(strPath, QStringLiteral("20240305/MB2_Lobby_20240305143007.jpg"));
         }
-        fixture.Teardown();
         QDir::setCurrent(strOldCwd);
         QCOMPARE(Tree(root.path()), (QStringList{"20240305", "20240305/MB2_Lobby_20240305143007.jpg"}));
     }
@@ -241,6 +236,9 @@ private slots:
         QFETCH(bool, inside);
         QCOMPARE(CCapturePath::LiesInside(folder, path), inside);
     }
+
+private:
+    CaptureTest::CCaptureHost m_host;
 };
 
 QTEST_MAIN(tst_CapturePath)

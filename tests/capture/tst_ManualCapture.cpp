@@ -6,28 +6,27 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <ModalAnswer.h>
+#include <PageHelpers.h>
+#include <SitePictures.h>
 #include <ViewBroker/InformationMgr.h>
 
 #include "CaptureFixture.h"
-#include "HostResources.h"
 #include "ui/Public/DlgPreviewPicture.h"
 
 using StatusMonitorPlugin::CDoorStatusMonitorWidget;
 
 namespace {
 
-const char* const kFailedPicture =
-    ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png";
-
 StandIn::JournalEntry Last(const char* szCall)
 {
     return StandIn::Journal::Instance().Last(QLatin1String(szCall));
 }
 
-QImage Shown(QDialog* pDialog)
+// The picture the preview shows.
+QImage Shown(const QDialog* pDialog)
 {
-    QLabel* pLabel = pDialog->findChild<QLabel*>(QStringLiteral("m_pLabelPixmapPreview"));
-    return pLabel ? pLabel->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    return TestSupport::Shown(*pDialog, "m_pLabelPixmapPreview");
 }
 
 } // namespace
@@ -37,7 +36,9 @@ class tst_ManualCapture : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitHostResources(); }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void cleanup() { m_host.Cleanup(); }   // every door and device went back
 
     void captureResult_data()
     {
@@ -95,8 +96,7 @@ private slots:
         QFETCH(bool, preview);
 
         QTemporaryDir root;
-        CaptureTest::CFixture fixture;
-        fixture.Setup(root.filePath(QStringLiteral("cap/")));
+        m_host.Setup(root.filePath(QStringLiteral("cap/")));
         for (auto it = script.cbegin(); it != script.cend(); ++it) {
             StandIn::Script::Instance().SetAnswer(it.key(), it.value(), 1);
         }
@@ -106,7 +106,7 @@ private slots:
             CaptureTest::Select(page, selection);
             StandIn::Journal::Instance().Clear();
             bool bButtonsShown = false;
-            CaptureTest::CModalAnswer answer([&](QDialog* pDialog) {
+            TestSupport::CModalAnswer answer([&](QDialog* pDialog) {
                 auto* pCapture = pDialog->findChild<QAbstractButton*>(QStringLiteral("m_pBtnCapture"));
                 auto* pOpen = pDialog->findChild<QAbstractButton*>(QStringLiteral("m_pBtnOpenDoor"));
                 bButtonsShown = pCapture && pOpen && pCapture->isVisible() && pOpen->isVisible();
@@ -114,7 +114,7 @@ private slots:
             page.OnBtnCaptureClicked();
             if (!preview) QTest::qWait(250);   // long enough for a wrongly opened dialog to be found
 
-            QCOMPARE(fixture.Door().Calls(CaptureTest::kCapture), captures);
+            QCOMPARE(m_host.Calls(CaptureTest::kCapture), captures);
             QCOMPARE(answer.Shown(), preview ? 1 : 0);
             if (preview) {
                 QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CDlgPreviewPicture"));
@@ -124,7 +124,7 @@ private slots:
                 for (const char* sz : {"CInformationMgr::ShowInformationAtScreenRightBottom", "CInformationMgr::ShowLastErrorInfo",
                                        "CInformationMgr::ShowInfoAtRightBottomANDAddEvent",
                                        "CInformationMgr::ShowSnapshotAtScreenRightBottom"}) {
-                    QCOMPARE(fixture.Door().Calls(sz), 0);
+                    QCOMPARE(m_host.Calls(sz), 0);
                 }
             } else {
                 const StandIn::JournalEntry notice = Last(noticeCall.toLatin1().constData());
@@ -137,9 +137,9 @@ private slots:
                 }
             }
             if (logText.isEmpty()) {
-                QCOMPARE(fixture.Door().Calls(CaptureTest::kLog), 0);
+                QCOMPARE(m_host.Calls(CaptureTest::kLog), 0);
             } else {
-                QCOMPARE(fixture.Door().Calls(CaptureTest::kLog), 1);
+                QCOMPARE(m_host.Calls(CaptureTest::kLog), 1);
                 const StandIn::JournalEntry log = Last(CaptureTest::kLog);
                 const StandIn::JournalEntry capture = Last(CaptureTest::kCapture);
                 QCOMPARE(log.mapArgs.value("logType").toInt(), 4004);
@@ -154,15 +154,13 @@ private slots:
                 QCOMPARE(QFileInfo::exists(capture.mapArgs.value("path").toString()), bOk);
             }
         }
-        QCOMPARE(fixture.Door().Imbalance(), QString());
-        fixture.Teardown();
+        QCOMPARE(m_host.Imbalance(), QString());
     }
 
     void captureParametersComeFromTheController()
     {
         QTemporaryDir root;
-        CaptureTest::CFixture fixture;
-        fixture.Setup(root.filePath(QStringLiteral("cap/")));
+        m_host.Setup(root.filePath(QStringLiteral("cap/")));
         {
             CDoorStatusMonitorWidget page;
             page.OnSelectTheFirstDoorGroup();
@@ -177,7 +175,6 @@ private slots:
             // The settings' own folder is not where pictures go.
             QVERIFY(!strPath.contains(QLatin1String("c:\\capture")));
         }
-        fixture.Teardown();
     }
 
     // The buttons' refresh remembers the last controller it could look up;
@@ -195,8 +192,7 @@ private slots:
         QFETCH(int, failedLookups);
         QFETCH(int, captures);
         QTemporaryDir root;
-        CaptureTest::CFixture fixture;
-        fixture.Setup(root.filePath(QStringLiteral("cap/")));
+        m_host.Setup(root.filePath(QStringLiteral("cap/")));
         {
             CDoorStatusMonitorWidget page;
             page.OnSelectTheFirstDoorGroup();
@@ -213,14 +209,14 @@ private slots:
                  StandIn::Journal::Instance().Entries(QStringLiteral("IAbstractMorvDevice::GetManualCaptureParam"))) {
                 QCOMPARE(e.mapArgs.value("guid").toString(), QLatin1String(DoorTest::kElevatorController));
             }
-            QCOMPARE(fixture.Door().Calls(CaptureTest::kCapture), captures);
+            QCOMPARE(m_host.Calls(CaptureTest::kCapture), captures);
             if (captures > 0) {
                 QCOMPARE(Last(CaptureTest::kCapture).mapArgs.value("device").toString(),
                          QLatin1String(DoorTest::kElevatorController));
             } else {
                 // A clean failure: nothing tried, the notice and the failed entry.
                 QVERIFY(strPath.isEmpty());
-                QCOMPARE(fixture.Door().Calls("IAbstractMorvDevice::GetManualCaptureParam"), 0);
+                QCOMPARE(m_host.Calls("IAbstractMorvDevice::GetManualCaptureParam"), 0);
                 QCOMPARE(Last("CInformationMgr::ShowLastErrorInfo").mapArgs.value("text").toString(),
                          QStringLiteral("Floor 1 Sending operation command failed The door's controller is not available."));
             }
@@ -230,16 +226,14 @@ private slots:
             QCOMPARE(log.mapArgs.value("deviceName").toString(),
                      captures > 0 ? QStringLiteral("Elevator Controller") : QString());
         }
-        QCOMPARE(fixture.Door().Imbalance(), QString());
-        fixture.Teardown();
+        QCOMPARE(m_host.Imbalance(), QString());
     }
 
     void captureAgainAndOpenDoorFromThePreview()
     {
         QTemporaryDir root;
-        CaptureTest::CFixture fixture;
-        fixture.Setup(root.filePath(QStringLiteral("cap/")));
-        QPixmap failed(kFailedPicture);
+        m_host.Setup(root.filePath(QStringLiteral("cap/")));
+        const QImage failed = TestSupport::Placeholder("GetPicFailed.png");
         QVERIFY(!failed.isNull());
         {
             CDoorStatusMonitorWidget page;
@@ -247,15 +241,15 @@ private slots:
             CaptureTest::Select(page, {1});
             QImage first, again, afterFailure;
             QStringList lstPaths;
-            CaptureTest::CModalAnswer answer([&](QDialog* pDialog) {
+            TestSupport::CModalAnswer answer([&](QDialog* pDialog) {
                 first = Shown(pDialog);
                 auto* pCapture = pDialog->findChild<QAbstractButton*>(QStringLiteral("m_pBtnCapture"));
                 auto* pOpen = pDialog->findChild<QAbstractButton*>(QStringLiteral("m_pBtnOpenDoor"));
-                CaptureTest::CFixture::SetClock(CaptureTest::FixedTime(1));
+                CaptureTest::CCaptureHost::SetClock(CaptureTest::FixedTime(1));
                 pCapture->click();
                 again = Shown(pDialog);
                 StandIn::Script::Instance().SetAnswer("Gatrix_DoCapture", 7, 1);
-                CaptureTest::CFixture::SetClock(CaptureTest::FixedTime(2));
+                CaptureTest::CCaptureHost::SetClock(CaptureTest::FixedTime(2));
                 pCapture->click();
                 afterFailure = Shown(pDialog);
                 for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries(QLatin1String(CaptureTest::kCapture))) {
@@ -269,7 +263,7 @@ private slots:
                                             "MB1_Main Entrance_20240305143009.jpg"}));
             QVERIFY(!first.isNull());
             QVERIFY(!again.isNull());
-            QCOMPARE(afterFailure, failed.toImage());
+            QCOMPARE(afterFailure, failed);
             // Three captures, three 4004 entries, then the open command for the selected door.
             QList<int> lstTypes;
             for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries(QLatin1String(CaptureTest::kLog))) {
@@ -280,14 +274,12 @@ private slots:
             QCOMPARE(control.mapArgs.value("doorNo").toInt(), 1);
             QCOMPARE(control.mapArgs.value("command").toInt(), 2);
         }
-        fixture.Teardown();
     }
 
     void captureAgainWithWrongSelectionStillAnswersThePreview()
     {
         QTemporaryDir root;
-        CaptureTest::CFixture fixture;
-        fixture.Setup(root.filePath(QStringLiteral("cap/")));
+        m_host.Setup(root.filePath(QStringLiteral("cap/")));
         {
             CDoorStatusMonitorWidget page;
             page.OnSelectTheFirstDoorGroup();
@@ -306,8 +298,10 @@ private slots:
             QVERIFY(strTried.endsWith(QLatin1String("MB1_Main Entrance_20240305143007.jpg")));
             QVERIFY(!QFileInfo::exists(strTried));
         }
-        fixture.Teardown();
     }
+
+private:
+    CaptureTest::CCaptureHost m_host;
 };
 
 QTEST_MAIN(tst_ManualCapture)

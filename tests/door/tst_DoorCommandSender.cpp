@@ -26,11 +26,10 @@ class tst_DoorCommandSender : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
-        m_fixture.Teardown();
-    }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
+    void cleanup() { m_host.Cleanup(); }   // every door and device went back
 
     void send_data()
     {
@@ -83,14 +82,16 @@ private slots:
         QFETCH(QString, doorName);
         QFETCH(QString, text);
         QFETCH(int, result);
-        m_fixture.Setup(setup != QLatin1String("no device manager"));
+        if (setup == QLatin1String("no device manager")) {
+            m_host.Init(DoorTest::CDoorHost::GroupManager);
+        }
         if (setup == QLatin1String("not handed out")) {
             StandIn::Script::Instance().SetAnswer("IAbstractMorvDeviceManager::AcquireDevice", false, 1);
         } else if (setup == QLatin1String("refused")) {
             StandIn::Script::Instance().SetAnswer(kControl, 7, 1);
         }
         StatusMonitorPlugin::GroupDoorHandle door =
-            StatusMonitorPlugin::AcquireGroupDoor(m_fixture.Groups(), static_cast<unsigned int>(doorId));
+            StatusMonitorPlugin::AcquireGroupDoor(m_host.Groups(), static_cast<unsigned int>(doorId));
         QVERIFY(door);
         StandIn::Journal::Instance().Clear();
 
@@ -117,10 +118,9 @@ private slots:
 
     void nullDoorSendsNothing()
     {
-        m_fixture.Setup();
         QCOMPARE(CDoorCommandSender::Send(nullptr, 2), -1);
-        QCOMPARE(DoorTest::CFixture::Calls(kControl), 0);
-        QCOMPARE(DoorTest::CFixture::Calls(kLog), 0);
+        QCOMPARE(m_host.Calls(kControl), 0);
+        QCOMPARE(m_host.Calls(kLog), 0);
     }
 
     void kindWithoutEntriesGivesTheOtherType()
@@ -132,7 +132,7 @@ private slots:
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_GUILESS_MAIN(tst_DoorCommandSender)

@@ -5,30 +5,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <HostResources.h>
+#include <MarkingTranslator.h>
+#include <ModalAnswer.h>
 
 using namespace StatusMonitorPlugin;
 
 namespace {
-
-// Marks the texts of one translation context, to show which context a text
-// went through.
-class CMarkingTranslator : public QTranslator
-{
-public:
-    explicit CMarkingTranslator(const char* szContext) : m_szContext(szContext) {}
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        return qstrcmp(context, m_szContext) == 0 ? "<" + QString::fromUtf8(sourceText) + ">" : QString();
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    const char* m_szContext;
-};
 
 DoorOperationStruct MakeEvent(const QString& strPicturePath)
 {
@@ -171,14 +156,14 @@ void tst_DoorEventModel::rowWithoutPicture()
 
 void tst_DoorEventModel::textsAreTranslatedInTheModelsContext()
 {
-    CMarkingTranslator translator("StatusMonitorPlugin::CEventInfoModel");
-    QCoreApplication::installTranslator(&translator);
+    TestSupport::CMarkingTranslator translator("StatusMonitorPlugin::CEventInfoModel");
+    QVERIFY(translator.Install());
     CEventInfoModel model(nullptr);
     const QString header = model.headerData(0, Qt::Horizontal).toString();
     const QString name = CEventInfoModel::OperationName(9);
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(header, QString("<Serial No.>"));
-    QCOMPARE(name, QString("<Visiter Call>"));
+    QVERIFY(translator.Remove());
+    QCOMPARE(header, TestSupport::CMarkingTranslator::Marked("Serial No."));
+    QCOMPARE(name, TestSupport::CMarkingTranslator::Marked("Visiter Call"));
 }
 
 void tst_DoorEventModel::confirmDialogForm()
@@ -212,8 +197,9 @@ void tst_DoorEventModel::confirmDialogResult()
     CModifyConfirmDlg dlg(nullptr);
     QPushButton* pButton = dlg.findChild<QPushButton*>(button);
     QVERIFY(pButton);
-    QTimer::singleShot(0, pButton, [pButton] { QTest::mouseClick(pButton, Qt::LeftButton); });
+    TestSupport::CModalAnswer answer([pButton](QDialog*) { QTest::mouseClick(pButton, Qt::LeftButton); });
     QTEST(dlg.exec(), "result");
+    QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CModifyConfirmDlg"));
 }
 
 QTEST_MAIN(tst_DoorEventModel)

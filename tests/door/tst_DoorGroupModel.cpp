@@ -33,8 +33,10 @@ class tst_DoorGroupModel : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture.Setup(); }
-    void cleanup() { m_fixture.Teardown(); }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
+    void cleanup() { m_host.Cleanup(); }
 
     void loadsAndFollowsTheHost()
     {
@@ -46,19 +48,19 @@ private slots:
             sim::SiteGroup group;
             group.nId = 7;
             group.strName = QStringLiteral("Annex");
-            QVERIFY(m_fixture.Groups()->AddGroup(group));
+            QVERIFY(m_host.Groups()->AddGroup(group));
             QCOMPARE(Names(model).last(), QStringLiteral("Annex"));
-            QVERIFY(m_fixture.Groups()->RemoveGroup(2));
+            QVERIFY(m_host.Groups()->RemoveGroup(2));
             QCOMPARE(Names(model), QStringList({"Headquarters", "Elevators", "Annex"}));
-            m_fixture.Groups()->NotifyManager(1, 55);   // a group without a row
-            m_fixture.Groups()->NotifyManager(2, 1);    // another kind
+            m_host.Groups()->NotifyManager(1, 55);   // a group without a row
+            m_host.Groups()->NotifyManager(2, 1);    // another kind
             QCOMPARE(Names(model).size(), 3);
             QCOMPARE(spy.size(), 3);
             QCOMPARE(spy.at(2).at(0).toInt(), 55);
             QCOMPARE(spy.at(2).at(1).toBool(), false);
-            QCOMPARE(m_fixture.Groups()->ManagerObserverCount(), 1);
+            QCOMPARE(m_host.Groups()->ManagerObserverCount(), 1);
         }
-        QCOMPARE(m_fixture.Groups()->ManagerObserverCount(), 0);
+        QCOMPARE(m_host.Groups()->ManagerObserverCount(), 0);
     }
 
     void noticesFromAHostThreadChangeRowsOnTheModelsThread()
@@ -68,8 +70,8 @@ private slots:
         sim::SiteGroup group;
         group.nId = 8;
         group.strName = QStringLiteral("Roof");
-        QVERIFY(m_fixture.Groups()->AddGroup(group));
-        QVERIFY(m_fixture.Groups()->RemoveGroup(1));
+        QVERIFY(m_host.Groups()->AddGroup(group));
+        QVERIFY(m_host.Groups()->RemoveGroup(1));
         sim::CCallbackDelivery::SetOnWorkerThread(false);
         QCOMPARE(model.rowCount(), 3);   // nothing changed on the host's thread
         QTRY_COMPARE(Names(model), QStringList({"Warehouse", "Elevators", "Roof"}));
@@ -104,7 +106,7 @@ private slots:
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_MAIN(tst_DoorGroupModel)

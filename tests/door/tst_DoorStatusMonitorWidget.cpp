@@ -4,18 +4,18 @@
 // object and observer the page was handed.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QTextCodec>
 #include <QtTest>
 
-#include <VantrelGUIToolkit/TextCodec.h>
-
 #include <VantrelGUIToolkit/MultilevelComboBox.h>
+#include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
+#include <vantreldesk/Alarm.h>
 #include <vantreldesk/IDoor.h>
 
 #include "DoorFixture.h"
-#include "HostResources.h"
+#include "common/CardSwingModel.h"
 #include "ui/DoorMonitor/DoorStatusMonitorWidget.h"
 #include "ui/DoorMonitor/DoorStatusWidget.h"
 #include "ui/DoorMonitor/DoorWidget.h"
@@ -87,6 +87,46 @@ QStringList CardLogDevices(const CDoorStatusMonitorWidget& page)
     return lst;
 }
 
+// A controller the site does not have.
+const char* const kOtherController = "7C1E0A52-0009-4B8F-9D11-0000000000F9";
+
+// One card swipe at each of the site's controllers and at one the site does
+// not have, as the host reports them; then the controllers of the rows the
+// card log shows, sorted.
+QStringList SwipesShown(const CDoorStatusMonitorWidget& page)
+{
+    const std::vector<std::string> vecDevices = {DoorTest::kMainController, DoorTest::kWarehouseController,
+                                                 DoorTest::kElevatorController, kOtherController};
+    unsigned int nAlarmId = 1;
+    for (const std::string& strDevice : vecDevices) {
+        ViewBroker::CClientAlarmEventPool event;
+        event.SetAlarmID(nAlarmId);
+        event.SetAlarmTime(1700000000 + nAlarmId);
+        event.SetObjectType(vantreldesk::IAlarm::ObjectCardReader);
+        event.SetObjectGUID("RDR-" + std::to_string(nAlarmId));
+        event.SetAbstractDeviceGUID(strDevice);
+        event.SetAlarmPulse(true);
+        vantreldesk::ACSAlarmStruct struAcs;
+        struAcs.nAlarmType = 0x30902;
+        struAcs.strCardNo = "10000001";
+        event.SetACSAlarmData(struAcs);
+        emit CObjectSingleton<CPublicClientController>::Instance()->SignalClientAlarmEvent(&event);
+        ++nAlarmId;
+    }
+    QStringList lst;
+    const QSortFilterProxyModel* pProxy = page.GetCardLog()->GetProxyModel();
+    for (int nRow = 0; nRow < pProxy->rowCount(); ++nRow) {
+        lst << pProxy->index(nRow, StatusMonitorPlugin::CCardSwingModel::ColumnOperation)
+                   .data(StatusMonitorPlugin::CCardSwingModel::DeviceGUIDRole)
+                   .toString();
+    }
+    lst.sort();
+    return lst;
+}
+
+const QStringList kSiteControllers = {DoorTest::kMainController, DoorTest::kWarehouseController,
+                                      DoorTest::kElevatorController};
+
 } // namespace
 
 class tst_DoorStatusMonitorWidget : public QObject
@@ -94,14 +134,13 @@ class tst_DoorStatusMonitorWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitHostResources(); }
-    void init() { m_fixture.Setup(); }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
     void cleanup()
     {
-        QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
+        m_host.Cleanup();   // nothing outstanding; UTF-8 again
         QCOMPARE(sim::CAcquireLedger::Instance().TotalObservers(), 0);
-        VantrelGUIToolkit::SetLocalCodec(nullptr);
-        m_fixture.Teardown();
     }
 
     void allShowsEveryDoorOnceAndReadsEachControllerOnce()
@@ -113,14 +152,14 @@ private slots:
         QCOMPARE(JournalDevices("Gatrix_GetDevConfig"),
                  QStringList({DoorTest::kMainController, DoorTest::kWarehouseController, DoorTest::kElevatorController}));
         QCOMPARE(CardLogDevices(page), JournalDevices("Gatrix_GetDevConfig"));
-        QCOMPARE(page.GetCardLog()->GetFilterCount(), 1);
+        QCOMPARE(SwipesShown(page), kSiteControllers);   // filtered to the controllers of every group
         QCOMPARE(page.GetDoorStatusWidget()->GetGroupID(), -1);
         QCOMPARE(Tile(page, 1)->GetDoorIconName(), QStringLiteral("door_closed.png"));
         QCOMPARE(Tile(page, 2)->GetDoorIconName(), QStringLiteral("normally_open.png"));
         QCOMPARE(Tile(page, 3)->GetDoorIconName(), QStringLiteral("door_open.png"));
         QCOMPARE(Tile(page, 6)->GetDoorIconName(), QStringLiteral("normally_closed.png"));
         // A notice of a group leaves "All" alone.
-        QVERIFY(m_fixture.Groups()->RemoveDoorFromGroup(2, 6));
+        QVERIFY(m_host.Groups()->RemoveDoorFromGroup(2, 6));
         QCOMPARE(TileDoorIds(page).size(), 12);
     }
 
@@ -132,7 +171,7 @@ private slots:
         page.hide();
         StandIn::Journal::Instance().Clear();
         page.show();   // each show reads the states again
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_GetDevConfig"), 3);
+        QCOMPARE(m_host.Calls("Gatrix_GetDevConfig"), 3);
     }
 
     void groupSelection_data()
@@ -154,7 +193,7 @@ private slots:
         sim::SiteGroup empty;
         empty.nId = 9;
         empty.strName = QStringLiteral("Empty");
-        QVERIFY(m_fixture.Groups()->AddGroup(empty));
+        QVERIFY(m_host.Groups()->AddGroup(empty));
         CDoorStatusMonitorWidget page;
         page.resize(1400, 800);
         page.OnSelectTheFirstDoorGroup();
@@ -180,38 +219,37 @@ private slots:
         for (CDoorWidget* p : page.GetDoorStatusWidget()->GetAllDoorWidgets()) {
             QVERIFY(p->isHidden());
         }
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_GetDevConfig"), 0);
-        QCOMPARE(page.GetCardLog()->GetFilterCount(), 1);
+        QCOMPARE(m_host.Calls("Gatrix_GetDevConfig"), 0);
+        QCOMPARE(SwipesShown(page), kSiteControllers);   // the filter of "All" still holds
         QVERIFY(!Button(page, "m_pBtnOpenDoor")->isEnabled());
     }
 
     void withoutDeviceManager()
     {
-        m_fixture.Teardown();
-        m_fixture.Setup(false, true);
+        m_host.Init(DoorTest::CDoorHost::GroupManager);
         CDoorStatusMonitorWidget page;
         page.resize(1400, 800);
         page.OnSelectTheFirstDoorGroup();
         QCOMPARE(TileDoorIds(page).size(), 12);
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_GetDevConfig"), 0);
+        QCOMPARE(m_host.Calls("Gatrix_GetDevConfig"), 0);
         QCOMPARE(CardLogDevices(page).size(), 3);
-        QCOMPARE(page.GetCardLog()->GetFilterCount(), 1);
+        QCOMPARE(SwipesShown(page), kSiteControllers);
         // Commands still go out, logged as for a door controller with no device name.
         Select(page, {9});
         page.ControlSelectedDoors(0);
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_DoControl"), 1);
+        QCOMPARE(m_host.Calls("Gatrix_DoControl"), 1);
         QCOMPARE(StandIn::Journal::Instance().Last(kLog).mapArgs.value("logType").toInt(), 4002);
         QCOMPARE(StandIn::Journal::Instance().Last(kLog).mapArgs.value("deviceName").toString(), QString());
     }
 
     void withoutGroupManagerNothingHappens()
     {
-        m_fixture.Teardown();
-        m_fixture.Setup(true, false);
+        m_host.Init(DoorTest::CDoorHost::DeviceManager);
         CDoorStatusMonitorWidget page;
         page.OnSelectTheFirstDoorGroup();
         QCOMPARE(TileDoorIds(page).size(), 0);
-        QCOMPARE(page.GetCardLog()->GetFilterCount(), 0);
+        // Never filtered: every swipe shows.
+        QCOMPARE(SwipesShown(page), kSiteControllers + QStringList{kOtherController});
     }
 
     void commandButtons_data()
@@ -262,7 +300,7 @@ private slots:
         StandIn::Script::Instance().SetAnswer("CPublicClientController::CheckAcsOperRight", false, 1);
         CDoorStatusMonitorWidget page;
         QVERIFY(!page.GetOperRight());
-        QCOMPARE(DoorTest::CFixture::Calls("CPublicClientController::CheckAcsOperRight"), 1);
+        QCOMPARE(m_host.Calls("CPublicClientController::CheckAcsOperRight"), 1);
         QCOMPARE(StandIn::Journal::Instance().Last("CPublicClientController::CheckAcsOperRight").mapArgs.value("permissionType").toInt(), 412);
         page.resize(1400, 800);
         page.OnSelectTheFirstDoorGroup();
@@ -272,11 +310,11 @@ private slots:
         Button(page, "m_pBtnOpenDoor")->setEnabled(true);
         page.OnBtnOpenDoorClicked();
         page.ControlSelectedDoors(1);
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_DoControl"), 0);
-        QCOMPARE(DoorTest::CFixture::Calls(kLog), 0);
+        QCOMPARE(m_host.Calls("Gatrix_DoControl"), 0);
+        QCOMPARE(m_host.Calls(kLog), 0);
         page.SetOperRight(true);
         page.OnBtnOpenDoorClicked();
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_DoControl"), 2);
+        QCOMPARE(m_host.Calls("Gatrix_DoControl"), 2);
     }
 
     void logTypes_data()
@@ -307,7 +345,7 @@ private slots:
         page.OnSelectTheFirstDoorGroup();
         Select(page, {kind == 0 ? 1 : 9});
         page.ControlSelectedDoors(command);
-        QCOMPARE(DoorTest::CFixture::Calls(kLog), 1);
+        QCOMPARE(m_host.Calls(kLog), 1);
         QCOMPARE(StandIn::Journal::Instance().Last(kLog).mapArgs.value("logType").toInt(), logType);
     }
 
@@ -336,9 +374,9 @@ private slots:
         page.OnSelectTheFirstDoorGroup();
         Select(page, doors);
         page.ControlSelectedDoors(2);
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_DoControl"), sent);
-        QCOMPARE(DoorTest::CFixture::Calls(kLog), sent);
-        QCOMPARE(DoorTest::CFixture::Calls(kNotice), notice.isEmpty() ? 0 : 1);
+        QCOMPARE(m_host.Calls("Gatrix_DoControl"), sent);
+        QCOMPARE(m_host.Calls(kLog), sent);
+        QCOMPARE(m_host.Calls(kNotice), notice.isEmpty() ? 0 : 1);
         if (!notice.isEmpty()) {
             const StandIn::JournalEntry e = StandIn::Journal::Instance().Last(kNotice);
             QCOMPARE(e.mapArgs.value("text").toString(), notice);
@@ -365,7 +403,7 @@ private slots:
         QCOMPARE(lstLog.at(0).mapArgs.value("text").toString(), QStringLiteral("Sending operation command failed"));
         QCOMPARE(lstLog.at(1).mapArgs.value("text").toString(), QStringLiteral("Operation command sent"));
         QCOMPARE(lstLog.at(1).mapArgs.value("logType").toInt(), 4001);
-        QCOMPARE(DoorTest::CFixture::Calls(kNotice), 0);
+        QCOMPARE(m_host.Calls(kNotice), 0);
     }
 
     void openDoorReachesTheTileThroughTheEvent()
@@ -420,7 +458,7 @@ private slots:
         QCOMPARE(lst.at(0).mapArgs.value("device").toString(), QString::fromLatin1(DoorTest::kWarehouseController));
         QCOMPARE(lst.at(0).mapArgs.value("doorNo").toInt(), 2);
         emit CObjectSingleton<CPublicClientController>::Instance()->SignalDoorControl(999, type, open);
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_DoControl"), 1);
+        QCOMPARE(m_host.Calls("Gatrix_DoControl"), 1);
     }
 
     void callbacksFromAHostThread()
@@ -435,13 +473,13 @@ private slots:
         QCOMPARE(page.GetAccessControllerCount(), 3);
         StandIn::Journal::Instance().Clear();
         sim::CCallbackDelivery::SetOnWorkerThread(true);
-        QVERIFY(m_fixture.Groups()->RemoveDoorFromGroup(1, 3));
-        m_fixture.Devices()->NotifyManager(2, DoorTest::kElevatorController);
-        QVERIFY(m_fixture.Devices()->NotifyDevice(DoorTest::kMainController, 0));
+        QVERIFY(m_host.Groups()->RemoveDoorFromGroup(1, 3));
+        m_host.Devices()->NotifyManager(2, DoorTest::kElevatorController);
+        QVERIFY(m_host.Devices()->NotifyDevice(DoorTest::kMainController, 0));
         sim::SiteGroup group;
         group.nId = 12;
         group.strName = QStringLiteral("Annex");
-        QVERIFY(m_fixture.Groups()->AddGroup(group));
+        QVERIFY(m_host.Groups()->AddGroup(group));
         sim::CCallbackDelivery::SetOnWorkerThread(false);
         // Nothing was done on the host's thread ...
         QCOMPARE(TileDoorIds(page), QList<int>({1, 2, 3, 4, 5}));
@@ -455,7 +493,7 @@ private slots:
         for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries("IAbstractMorvDevice::Refresh")) {
             QVERIFY(e.bGuiThread);
         }
-        QVERIFY(DoorTest::CFixture::Calls("IAbstractMorvDevice::Refresh") > 0);
+        QVERIFY(m_host.Calls("IAbstractMorvDevice::Refresh") > 0);
     }
 
     void deviceNoticeSelectsTheFirstGroupAndDoesNotLoop()
@@ -463,34 +501,34 @@ private slots:
         CDoorStatusMonitorWidget page;
         page.resize(1400, 800);
         StandIn::Journal::Instance().Clear();
-        QVERIFY(m_fixture.Devices()->NotifyDevice(DoorTest::kMainController, 0));
+        QVERIFY(m_host.Devices()->NotifyDevice(DoorTest::kMainController, 0));
         QCOMPARE(TileDoorIds(page).size(), 12);   // no group was current
         QTest::qWait(100);
-        QCOMPARE(DoorTest::CFixture::Calls("IAbstractMorvDevice::Refresh"), 3);
+        QCOMPARE(m_host.Calls("IAbstractMorvDevice::Refresh"), 3);
         // A controller that went offline: its Refresh notifies once, then all is quiet.
         sim::CSite::Instance().SetControllerOnline(DoorTest::kWarehouseController, false);
         StandIn::Journal::Instance().Clear();
-        QVERIFY(m_fixture.Devices()->NotifyDevice(DoorTest::kMainController, 2));
+        QVERIFY(m_host.Devices()->NotifyDevice(DoorTest::kMainController, 2));
         QTest::qWait(100);
-        QCOMPARE(DoorTest::CFixture::Calls("IAbstractMorvDevice::Refresh"), 6);
-        QVERIFY(m_fixture.Devices()->NotifyDevice(DoorTest::kMainController, 5));   // a kind the page ignores
+        QCOMPARE(m_host.Calls("IAbstractMorvDevice::Refresh"), 6);
+        QVERIFY(m_host.Devices()->NotifyDevice(DoorTest::kMainController, 5));   // a kind the page ignores
         QTest::qWait(50);
-        QCOMPARE(DoorTest::CFixture::Calls("IAbstractMorvDevice::Refresh"), 6);
+        QCOMPARE(m_host.Calls("IAbstractMorvDevice::Refresh"), 6);
     }
 
     void removalOfAnUnobservedDeviceStillRefreshes()
     {
         CDoorStatusMonitorWidget page;
         StandIn::Journal::Instance().Clear();
-        m_fixture.Devices()->NotifyManager(2, "NOT-OBSERVED");
+        m_host.Devices()->NotifyManager(2, "NOT-OBSERVED");
         QCOMPARE(page.GetAccessControllerCount(), 3);
-        QCOMPARE(DoorTest::CFixture::Calls("IAbstractMorvDevice::Refresh"), 3);
-        m_fixture.Devices()->NotifyManager(1, DoorTest::kMainController);   // already observed: kept once
+        QCOMPARE(m_host.Calls("IAbstractMorvDevice::Refresh"), 3);
+        m_host.Devices()->NotifyManager(1, DoorTest::kMainController);   // already observed: kept once
         QCOMPARE(page.GetAccessControllerCount(), 3);
-        QCOMPARE(m_fixture.Devices()->DeviceObserverCount(DoorTest::kMainController), 1);
-        m_fixture.Devices()->NotifyManager(2, DoorTest::kMainController);
+        QCOMPARE(m_host.Devices()->DeviceObserverCount(DoorTest::kMainController), 1);
+        m_host.Devices()->NotifyManager(2, DoorTest::kMainController);
         QCOMPARE(page.GetAccessControllerCount(), 2);
-        QCOMPARE(m_fixture.Devices()->DeviceObserverCount(DoorTest::kMainController), 0);
+        QCOMPARE(m_host.Devices()->DeviceObserverCount(DoorTest::kMainController), 0);
     }
 
     void controllerAddedAtRunTimeIsObservedAndRead()
@@ -517,13 +555,13 @@ private slots:
             if (group.nId == 1) group.lstDoorIds.append(13);
         }
         sim::CSite::Instance().Load(site);
-        m_fixture.Devices()->NotifyManager(1, kAnnex);
+        m_host.Devices()->NotifyManager(1, kAnnex);
         QCOMPARE(page.GetAccessControllerCount(), 4);
-        QCOMPARE(m_fixture.Devices()->DeviceObserverCount(kAnnex), 1);
+        QCOMPARE(m_host.Devices()->DeviceObserverCount(kAnnex), 1);
         QCOMPARE(sim::CAcquireLedger::Instance().Observers("deviceObserver"), 4);
         // Its notices reach the page, which refreshes every controller it keeps.
         StandIn::Journal::Instance().Clear();
-        QVERIFY(m_fixture.Devices()->NotifyDevice(kAnnex, 0));
+        QVERIFY(m_host.Devices()->NotifyDevice(kAnnex, 0));
         QStringList lstRefreshed;
         for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries("IAbstractMorvDevice::Refresh")) {
             lstRefreshed << e.mapArgs.value("guid").toString();
@@ -536,17 +574,15 @@ private slots:
         QVERIFY(JournalDevices("Gatrix_GetDevConfig").contains(QLatin1String(kAnnex)));
         QCOMPARE(Tile(page, 13)->GetDoorIconName(), QStringLiteral("door_closed.png"));
         // Removed again: the observation ends with it.
-        m_fixture.Devices()->NotifyManager(2, kAnnex);
-        QCOMPARE(m_fixture.Devices()->DeviceObserverCount(kAnnex), 0);
+        m_host.Devices()->NotifyManager(2, kAnnex);
+        QCOMPARE(m_host.Devices()->DeviceObserverCount(kAnnex), 0);
     }
 
     // Door, controller and group names in a local code page other than
     // UTF-8: tiles, the group selector, the same-gate notice and the log.
     void localCodePage()
     {
-        QTextCodec* pCodec = QTextCodec::codecForName("GB18030");
-        QVERIFY(pCodec);
-        VantrelGUIToolkit::SetLocalCodec(pCodec);
+        QVERIFY(m_host.SetLocalCodePage("GB18030"));
         const QString strDock = QString::fromUtf8("码头门");
         const QString strBay = QString::fromUtf8("装卸区");
         const QString strGroup = QString::fromUtf8("仓库");
@@ -594,7 +630,7 @@ private slots:
             page.OnTreeViewDoorGroupClicked(GroupIndex(page, 2));
             Select(page, {5});
             page.OnSelectTheFirstDoorGroup();
-            QVERIFY(m_fixture.Groups()->RemoveGroup(3));
+            QVERIFY(m_host.Groups()->RemoveGroup(3));
             QVERIFY(sim::CAcquireLedger::Instance().Outstanding("group") > 0);
             QVERIFY(sim::CAcquireLedger::Instance().Observers("deviceObserver") > 0);
         }
@@ -621,7 +657,7 @@ private slots:
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_MAIN(tst_DoorStatusMonitorWidget)

@@ -5,7 +5,6 @@
 #include <vantreldesk/IDoor.h>
 
 #include "DoorFixture.h"
-#include "HostResources.h"
 #include "ui/DoorMonitor/DoorStatusWidget.h"
 #include "ui/DoorMonitor/DoorWidget.h"
 
@@ -31,13 +30,10 @@ class tst_DoorStatusWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitHostResources(); }
-    void init() { m_fixture.Setup(); }
-    void cleanup()
-    {
-        QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
-        m_fixture.Teardown();
-    }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
+    void cleanup() { m_host.Cleanup(); }   // every door, group and observer went back
 
     void layout_data()
     {
@@ -142,7 +138,7 @@ private slots:
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_MAIN(tst_DoorStatusWidget)

@@ -1,18 +1,14 @@
 // The door tile: reading its door's entry of a door-status text, the
 // picture it shows for a host event, its selection and its door.
 #include <QLabel>
-#include <QTextCodec>
 #include <QTextDocument>
 #include <QtTest>
-
-#include <VantrelGUIToolkit/TextCodec.h>
 
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/PublicClientController.h>
 #include <vantreldesk/IDoor.h>
 
 #include "DoorFixture.h"
-#include "HostResources.h"
 #include "ui/DoorMonitor/DoorWidget.h"
 
 using StatusMonitorPlugin::CDoorWidget;
@@ -33,14 +29,10 @@ class tst_DoorWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitHostResources(); }
-    void init() { m_fixture.Setup(); }
-    void cleanup()
-    {
-        QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
-        VantrelGUIToolkit::SetLocalCodec(nullptr);
-        m_fixture.Teardown();
-    }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
+    void cleanup() { m_host.Cleanup(); }   // every door went back; UTF-8 again
 
     // A door's name is the host's text: shown as its characters, in the
     // label and in the tool tip, in the host's local code page.
@@ -61,9 +53,7 @@ private slots:
         QFETCH(QByteArray, codec);
         QFETCH(QString, name);
         if (!codec.isEmpty()) {
-            QTextCodec* pCodec = QTextCodec::codecForName(codec);
-            QVERIFY(pCodec);
-            VantrelGUIToolkit::SetLocalCodec(pCodec);
+            QVERIFY(m_host.SetLocalCodePage(codec.constData()));
         }
         sim::SiteData site = sim::CSite::Instance().Data();
         for (sim::SiteDoor& door : site.lstDoors) {
@@ -74,7 +64,7 @@ private slots:
         tile.resize(400, 120);
         tile.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tile));
-        tile.SetDoor(m_fixture.Groups()->AcquireDoor(1));
+        tile.SetDoor(m_host.Groups()->AcquireDoor(1));
         QLabel* pLabel = tile.findChild<QLabel*>(QStringLiteral("m_pLabelDoor"));
         QVERIFY(pLabel);
         QCOMPARE(pLabel->textFormat(), Qt::PlainText);
@@ -108,7 +98,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, lock);
         CDoorWidget tile;
-        tile.SetDoor(m_fixture.Groups()->AcquireDoor(static_cast<unsigned int>(doorId)));
+        tile.SetDoor(m_host.Groups()->AcquireDoor(static_cast<unsigned int>(doorId)));
         int nMode = -1;
         int nLock = -1;
         tile.ParseDoorStatus(text, nMode, nLock);
@@ -175,7 +165,7 @@ private slots:
         QFETCH(QString, icon);
         sim::CSite::Instance().SetDoorState(1, 0, doorState);
         CDoorWidget tile;
-        tile.SetDoor(m_fixture.Groups()->AcquireDoor(1));
+        tile.SetDoor(m_host.Groups()->AcquireDoor(1));
         QCOMPARE(tile.GetDoorIconName(), QString());
 
         ViewBroker::CClientAlarmEventPool event;
@@ -188,13 +178,13 @@ private slots:
         QCOMPARE(tile.GetDoorIconName(), icon);
         // Only events of this door make it ask its controller.
         const bool bAsked = (objectType == 14 || objectType == 15) && pulse && ownDoor;
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_GetDevConfig"), bAsked ? 1 : 0);
+        QCOMPARE(m_host.Calls("Gatrix_GetDevConfig"), bAsked ? 1 : 0);
     }
 
     void failedReadLeavesThePicture()
     {
         CDoorWidget tile;
-        tile.SetDoor(m_fixture.Groups()->AcquireDoor(1));
+        tile.SetDoor(m_host.Groups()->AcquireDoor(1));
         tile.SetDoorIcon(2, 0);
         StandIn::Script::Instance().SetAnswer("Gatrix_GetDevConfig", 7, 1);
         ViewBroker::CClientAlarmEventPool event;
@@ -232,11 +222,11 @@ private slots:
     {
         {
             CDoorWidget tile;
-            tile.SetDoor(m_fixture.Groups()->AcquireDoor(1));
+            tile.SetDoor(m_host.Groups()->AcquireDoor(1));
             // The same door again (a second acquisition of the same object).
-            tile.SetDoor(m_fixture.Groups()->AcquireDoor(1));
+            tile.SetDoor(m_host.Groups()->AcquireDoor(1));
             QCOMPARE(sim::CAcquireLedger::Instance().Outstanding("door"), 1);
-            tile.SetDoor(m_fixture.Groups()->AcquireDoor(2));
+            tile.SetDoor(m_host.Groups()->AcquireDoor(2));
             QCOMPARE(sim::CAcquireLedger::Instance().Outstanding("door"), 1);
             QCOMPARE(tile.GetDoor()->GetDoorID(), 2);
             tile.SetDoor(nullptr);
@@ -244,14 +234,14 @@ private slots:
             tile.ClearDoor();
             QVERIFY(!tile.GetDoor());
             QCOMPARE(sim::CAcquireLedger::Instance().Outstanding("door"), 0);
-            tile.SetDoor(m_fixture.Groups()->AcquireDoor(3));
+            tile.SetDoor(m_host.Groups()->AcquireDoor(3));
         }
         QCOMPARE(sim::CAcquireLedger::Instance().Outstanding("door"), 0);
         QCOMPARE(sim::CAcquireLedger::Instance().UnknownReleases(), 0);
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_MAIN(tst_DoorWidget)

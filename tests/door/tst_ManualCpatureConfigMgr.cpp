@@ -12,8 +12,10 @@ class tst_ManualCpatureConfigMgr : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture.Setup(); }
-    void cleanup() { m_fixture.Teardown(); }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
+    void cleanup() { m_host.Cleanup(); }
 
     void fromString_data()
     {
@@ -63,11 +65,11 @@ private slots:
         QCOMPARE(mgr.GetConfig("NO-SUCH-DEVICE").nPicQuality, 1);
         QCOMPARE(mgr.GetConfig(DoorTest::kMainController).nPicSize, 9);   // the site's device
         QCOMPARE(mgr.GetConfig(DoorTest::kMainController).strFolder, QStringLiteral("c:\\capture"));
-        QVERIFY2(DoorTest::CFixture::Imbalance().isEmpty(), qPrintable(DoorTest::CFixture::Imbalance()));
+        QVERIFY2(m_host.Imbalance().isEmpty(), qPrintable(m_host.Imbalance()));
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_GUILESS_MAIN(tst_ManualCpatureConfigMgr)

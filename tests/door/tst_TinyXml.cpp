@@ -38,8 +38,10 @@ class tst_TinyXml : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture.Setup(); }
-    void cleanup() { m_fixture.Teardown(); }
+    void initTestCase() { m_host.InitTestCase(); }
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
+    void init() { m_host.Init(); }
+    void cleanup() { m_host.Cleanup(); }
 
     void requestDocumentText()
     {
@@ -169,7 +171,7 @@ private slots:
             "<table><head/><params configCmd=\"4128\"/><data><devparam id=\"9\" cfgKey=\"picURL\" cfgValue=\"http://pic/1.jpg\" optValue=\"\" option=\"\"/></data></table>"), 1);
         QString strText = input;
         QCOMPARE(CTinyXml::Instance().RequestData(DoorTest::kMainController, CTinyXml::RequestManualCapture, strText), sent);
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_GetDevConfig"), sent ? 1 : 0);
+        QCOMPARE(m_host.Calls("Gatrix_GetDevConfig"), sent ? 1 : 0);
         if (sent) {
             QCOMPARE(strText, QStringLiteral("http://pic/1.jpg"));
             const QString strRequest = StandIn::Journal::Instance().Last("Gatrix_GetDevConfig").mapArgs.value("request").toString();
@@ -183,11 +185,11 @@ private slots:
         QString strText = QStringLiteral("same");
         QVERIFY(CTinyXml::Instance().RequestData(DoorTest::kMainController, static_cast<CTinyXml::RequestCode>(4200), strText));
         QCOMPARE(strText, QStringLiteral("same"));
-        QCOMPARE(DoorTest::CFixture::Calls("Gatrix_GetDevConfig"), 0);
+        QCOMPARE(m_host.Calls("Gatrix_GetDevConfig"), 0);
     }
 
 private:
-    DoorTest::CFixture m_fixture;
+    DoorTest::CDoorHost m_host;
 };
 
 QTEST_GUILESS_MAIN(tst_TinyXml)

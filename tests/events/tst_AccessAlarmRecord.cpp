@@ -7,6 +7,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <SimHost.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/TextCodec.h>
@@ -76,8 +77,9 @@ class tst_AccessAlarmRecord : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { m_host.CleanupTestCase(); }
     void init();
-    void cleanup();
+    void cleanup() { m_host.Cleanup(); }
 
     void defaults();
     void fill_data();
@@ -96,28 +98,20 @@ private slots:
     void linkageByEventType();
 
 private:
-    sim::SiteData m_site;
+    TestSupport::CSimHost m_host;
 };
 
 void tst_AccessAlarmRecord::initTestCase()
 {
-    m_site = sim::CSite::Instance().Data();
-    QVERIFY(!m_site.lstPeople.isEmpty());
-    // No device manager: the linked camera stays unset.
-    QVERIFY(!StatusMonitorPlugin::CPluginContext::Instance()->GetDeviceManager());
+    m_host.InitTestCase();
+    QVERIFY(!sim::CSite::Instance().Data().lstPeople.isEmpty());
 }
 
 void tst_AccessAlarmRecord::init()
 {
-    sim::CSite::Instance().Load(m_site);
-    StandIn::Journal::Instance().Clear();
-}
-
-void tst_AccessAlarmRecord::cleanup()
-{
-    StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(nullptr);
-    VantrelGUIToolkit::SetLocalCodec(nullptr);
-    StandIn::Script::Instance().Clear();
+    // No device manager: the linked camera stays unset.
+    m_host.Init(TestSupport::CSimHost::NoManager);
+    QVERIFY(!StatusMonitorPlugin::CPluginContext::Instance()->GetDeviceManager());
 }
 
 void tst_AccessAlarmRecord::defaults()
@@ -360,9 +354,9 @@ void tst_AccessAlarmRecord::localCodePage()
     QFETCH(QString, name);
     QFETCH(QString, org);
     QFETCH(QString, cardText);
+    QVERIFY(m_host.SetLocalCodePage(codec.constData()));
     QTextCodec* pCodec = QTextCodec::codecForName(codec);
-    QVERIFY(pCodec);
-    sim::SiteData site = m_site;
+    sim::SiteData site = sim::CSite::Instance().Data();
     sim::SitePerson person;
     person.nId = 77;
     person.strName = name;
@@ -371,7 +365,6 @@ void tst_AccessAlarmRecord::localCodePage()
     person.strCardIdentifier = cardText;
     site.lstPeople.append(person);
     sim::CSite::Instance().Load(site);
-    VantrelGUIToolkit::SetLocalCodec(pCodec);
 
     CClientAlarmEventPool event;
     MakeEvent(event, vantreldesk::IAlarm::ObjectCardReader, "77000077", false);
@@ -437,13 +430,12 @@ void tst_AccessAlarmRecord::linkedCamera()
     QFETCH(bool, mapLink);
     QFETCH(QString, acquired);
 
-    sim::CSimDeviceManager manager;
+    m_host.Init(TestSupport::CSimHost::DeviceManager);
+    sim::CSimDeviceManager& manager = *m_host.Devices();
     manager.SetAlarmInput({"AI-16", "Input 16", {103, 101}, true, true}, false);
     manager.SetAlarmInput({"AI-17", "Input 17", {104, 101}, true, true}, true);
     manager.SetAlarmInput({"AI-17-EMPTY", "Input 17", {}, true, true}, true);
     manager.SetAlarmInput({"AI-17-NOLINK", "Input 17", {104}, true, false}, true);
-    StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&manager);
-    sim::CAcquireLedger::Instance().Reset();
     if (!failingCall.isEmpty())
         StandIn::Script::Instance().SetAnswer(failingCall, false);
 
@@ -477,8 +469,7 @@ void tst_AccessAlarmRecord::linkedCamera()
 // The linkage is asked for the host's event type of the event's alarm type.
 void tst_AccessAlarmRecord::linkageByEventType()
 {
-    sim::CSimDeviceManager manager;
-    StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(&manager);
+    m_host.Init(TestSupport::CSimHost::DeviceManager);
     StandIn::Script::Instance().SetAnswer("CPublicClientController::AlarmTypeToEventType", 33);
     CClientAlarmEventPool event;
     MakeEvent(event, vantreldesk::IAlarm::ObjectCardReader, "10000001", false);

@@ -3,6 +3,10 @@
 #include <limits>
 
 #include <VantrelGUIToolkit/ItemDataRole.h>
+#include <vantreldesk/Alarm.h>
+
+#include "common/AccessAlarmStruct.h"
+#include "common/CameraId.h"
 
 using VantrelGUIToolkit::CTreeViewItem;
 
@@ -44,7 +48,7 @@ void CAcsAlarmModel::AddAlarmRecord(const AcsAlarmRowStruct& struAlarm)
     pItem->SetData(ColumnAlarmContents, Qt::DisplayRole, struAlarm.strEventText);
 
     // A device is on no map: its map icon stays disabled whatever its linkage says.
-    const bool bMapLink = struAlarm.nObjectType != DeviceObject && struAlarm.bMapLink;
+    const bool bMapLink = struAlarm.nObjectType != vantreldesk::IAlarm::ObjectDevice && struAlarm.bMapLink;
     pItem->SetData(ColumnOperation, MapLinkRole, bMapLink ? 1 : 0);
     pItem->SetData(ColumnOperation, VantrelGUIToolkit::MapLinkIconRole, bMapLink ? m_pixMapLink : m_pixMapLinkDisable);
     pItem->SetData(ColumnOperation, VantrelGUIToolkit::MapLinkToolTipRole, tr("Goto Emap"));
@@ -55,7 +59,7 @@ void CAcsAlarmModel::AddAlarmRecord(const AcsAlarmRowStruct& struAlarm)
     pItem->SetData(ColumnOperation, ObjectTypeRole, struAlarm.nObjectType);
 
     bool bCameraOnline = false;
-    if (struAlarm.nLinkCameraId != -1) {
+    if (struAlarm.nLinkCameraId != kNoLinkedCameraId) {
         bCameraOnline = CAccessTableRows::IsCameraOnline(struAlarm.nLinkCameraId);
         pItem->SetData(ColumnOperation, CameraIdRole, struAlarm.nLinkCameraId);
     }
@@ -73,7 +77,7 @@ void CAcsAlarmModel::AddAlarmRecord(const AcsAlarmRowStruct& struAlarm)
 
 void CAcsAlarmModel::UpdatePicture(int nAlarmId, const std::string& strGuid, const QString& strPictureUrl)
 {
-    if (strPictureUrl.isEmpty() || strGuid.empty() || nAlarmId == -1 || rowCount() == 0) {
+    if (strPictureUrl.isEmpty() || strGuid.empty() || static_cast<unsigned int>(nAlarmId) == kNoAlarmId || rowCount() == 0) {
         return;
     }
     const QString strPictureGuid = QString::fromStdString(strGuid);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <VantrelGUIToolkit/TreeViewModel.h>
+#include <vantreldesk/Alarm.h>
 
 #include "common/AccessTableRows.h"
 #include "common/AcsAlarmRowStruct.h"
@@ -50,11 +51,11 @@ public:
     // Object types of the host's alarm objects.
     enum ObjectType
     {
-        DeviceObject = 13,
-        DoorObject = 14,
-        CardReaderObject = 15,
-        AlarmInputObject = 16,
-        AlarmInputExObject = 17,
+        DeviceObject = vantreldesk::IAlarm::ObjectDevice,
+        DoorObject = vantreldesk::IAlarm::ObjectDoor,
+        CardReaderObject = vantreldesk::IAlarm::ObjectCardReader,
+        AlarmInputObject = vantreldesk::IAlarm::ObjectAlarmInput,
+        AlarmInputExObject = vantreldesk::IAlarm::ObjectAlarmInputEx,
     };
 
     static const int kMaxRowCount = CAccessTableRows::kMaxRowCount;

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "common/CameraId.h"
+
 namespace StatusMonitorPlugin {
 
 struct AcsAlarmRowStruct
@@ -17,7 +19,7 @@ struct AcsAlarmRowStruct
     std::string strPosition;       // device name, or device name ":" object name
     std::string strDeviceGUID;
     QString strEventText;
-    int nLinkCameraId = -1;        // -1: none
+    int nLinkCameraId = kNoLinkedCameraId;
     std::string strObjectGUID;     // the device, door, card reader or alarm input
     int nObjectType = -1;          // 13 device, 14 door, 15 card reader, 16 and 17 alarm input
     bool bMapLink = false;

@@ -4,7 +4,9 @@
 
 #include <VantrelGUIToolkit/ItemDataRole.h>
 
+#include "common/AccessAlarmStruct.h"
 #include "common/AccessTableRows.h"
+#include "common/CameraId.h"
 
 using VantrelGUIToolkit::CTreeViewItem;
 
@@ -107,7 +109,7 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
     pItem->SetData(ColumnOperation, DeviceGUIDRole, QString::fromStdString(struCard.strDeviceGUID));
     pItem->SetData(ColumnOperation, CardReaderGUIDRole, QString::fromStdString(struCard.strCardReaderGUID));
 
-    if (struCard.nLinkCameraId == -1) {
+    if (struCard.nLinkCameraId == kNoLinkedCameraId) {
         pItem->SetData(ColumnOperation, CameraOnlineRole, 0);
     } else {
         pItem->SetData(ColumnOperation, CameraOnlineRole, CAccessTableRows::IsCameraOnline(struCard.nLinkCameraId) ? 1 : 0);
@@ -122,7 +124,7 @@ void CCardSwingModel::AddCardRecord(const CardSwingStruct& struCard)
 void CCardSwingModel::UpdatePicture(int nAlarmId, const std::string& strGuid, const QString& strPictureUrl,
                                     QModelIndex& idxRow)
 {
-    if (strPictureUrl.isEmpty() || strGuid.empty() || nAlarmId == -1 || rowCount() == 0) {
+    if (strPictureUrl.isEmpty() || strGuid.empty() || static_cast<unsigned int>(nAlarmId) == kNoAlarmId || rowCount() == 0) {
         return;
     }
     const QString strDeviceGuid = QString::fromStdString(strGuid);

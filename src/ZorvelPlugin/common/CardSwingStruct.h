@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "common/CameraId.h"
+
 namespace StatusMonitorPlugin {
 
 struct CardSwingStruct
@@ -19,7 +21,7 @@ struct CardSwingStruct
     std::string strPosition;           // device name ":" card reader name
     std::string strDirection;          // translated direction text, local code page
     QString strEventText;
-    int nLinkCameraId = -1;            // -1: none
+    int nLinkCameraId = kNoLinkedCameraId;
     std::string strDeviceGUID;
     std::string strCardReaderGUID;
     std::string strCardText;           // the card identifier

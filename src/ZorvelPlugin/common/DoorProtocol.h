@@ -16,6 +16,14 @@ enum DoorCommand : int
     CommandResidentCall = 6,   // elevator controllers only
 };
 
+// The host's door-control request (the client's own door buttons): which
+// pair of commands it asks for; its flag picks one of the pair.
+enum HostControlType : int
+{
+    HostControlOpenClose = 1,   // open or close
+    HostControlRemain = 2,      // remain open or remain closed
+};
+
 // The first value of every control record.
 const int kControlValue = 1;
 // The channel a manual capture is taken on.

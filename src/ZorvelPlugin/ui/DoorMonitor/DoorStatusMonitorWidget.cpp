@@ -543,12 +543,12 @@ void CDoorStatusMonitorWidget::OnDoorControl(unsigned int nEntity, int nType, bo
     if (!pDoor) {
         return;
     }
-    // The host's command types: 1 open or close, 2 remain open or remain closed.
+    // Any other request type opens the door.
     using namespace DoorProtocol;
     int nCommand = CommandOpen;
-    if (nType == 1) {
+    if (nType == HostControlOpenClose) {
         nCommand = bOpen ? CommandOpen : CommandClose;
-    } else if (nType == 2) {
+    } else if (nType == HostControlRemain) {
         nCommand = bOpen ? CommandRemainOpen : CommandRemainClosed;
     }
     CDoorCommandSender::Send(pDoor, nCommand);

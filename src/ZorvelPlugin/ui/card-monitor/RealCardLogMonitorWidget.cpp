@@ -173,7 +173,6 @@ bool CRealCardLogMonitorWidget::IsDeviceExcluded(const std::string& strDeviceGUI
 void CRealCardLogMonitorWidget::OnFilterRecordByDeviceGUIDS()
 {
     GuardSlot("OnFilterRecordByDeviceGUIDS", [this]() {
-        ++m_nFilterCount;
         // Exactly the selected devices: an empty selection shows nothing.
         m_pProxyModel->SetDeviceFilter(m_vecDeviceGUIDs);
         m_pUi->m_pCardRecordTable->setCurrentIndex(m_pProxyModel->index(0, 0));

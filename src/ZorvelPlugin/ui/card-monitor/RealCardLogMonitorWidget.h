@@ -60,10 +60,6 @@ public:
     // filter follows with OnFilterRecordByDeviceGUIDS().
     void SetDeviceGUIDs(std::vector<std::string> vecDeviceGUIDs);
     const std::vector<std::string>& GetDeviceGUIDs() const { return m_vecDeviceGUIDs; }
-#ifdef ZORVEL_TESTING
-    // How often the filter has been applied (the door page's tests read it).
-    int GetFilterCount() const { return m_nFilterCount; }
-#endif
     // True when a device's swipes are not among the shown ones.
     bool IsDeviceExcluded(const std::string& strDeviceGUID) const;
 
@@ -134,8 +130,6 @@ private:
     QPersistentModelIndex m_miCurrentRecord;
     VantrelGUIToolkit::CPushButton* m_pPopupButton = nullptr;
     bool m_bPoppedOut = false;
-    // Counted in every build, so that the class has one layout with and without the tests' accessor.
-    int m_nFilterCount = 0;
     QTimer m_timerRefresh;
 };
 
