@@ -7,7 +7,7 @@
 
 #include <VantrelGUIToolkit/StandardItem.h>
 
-#include "DoorFixture.h"
+#include "../DoorFixture.h"
 #include "ui/DoorMonitor/Model/DoorGroupModel.h"
 
 using StatusMonitorPlugin::CDoorGroupModel;

@@ -6,7 +6,7 @@
 
 #include <Gatrix/Gatrix.h>
 
-#include "DoorFixture.h"
+#include "../DoorFixture.h"
 #include "ui/DoorMonitor/TinyXml/TinyXml.h"
 
 using StatusMonitorPlugin::CTinyXml;

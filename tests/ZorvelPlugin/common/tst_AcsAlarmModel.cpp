@@ -2,7 +2,7 @@
 // object of the alarm, the map icon that a device never has, the live-video
 // and picture icons with their tool tips, addresses kept whole, and the map
 // id of an alarm input. What it shares with the card-swipe model is tested
-// for both in tests/common/tst_AccessTableRows.cpp.
+// for both in tests/ZorvelPlugin/common/tst_AccessTableRows.cpp.
 #include "common/AcsAlarmModel.h"
 
 #include <QtTest>

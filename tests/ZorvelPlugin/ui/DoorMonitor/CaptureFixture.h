@@ -26,7 +26,7 @@
 #include <sim/Site.h>
 #include <vantreldesk/IDoor.h>
 
-#include "../door/DoorFixture.h"
+#include "DoorFixture.h"
 #include "ui/DoorMonitor/DoorStatusMonitorWidget.h"
 #include "ui/DoorMonitor/DoorStatusWidget.h"
 #include "ui/DoorMonitor/DoorWidget.h"

@@ -2,7 +2,7 @@
 // column, the holder's texts, the sentinel card numbers, the ID-card texts,
 // split picture addresses, and the local code page of its host texts. What it
 // shares with the access alarm model is tested for both in
-// tests/common/tst_AccessTableRows.cpp.
+// tests/ZorvelPlugin/common/tst_AccessTableRows.cpp.
 #include "common/CardSwingModel.h"
 
 #include <QSignalSpy>
