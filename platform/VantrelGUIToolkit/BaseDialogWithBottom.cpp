@@ -53,7 +53,7 @@ void CBaseDialogWithBottom::DropConfirmAccept()
 void CBaseDialogWithBottom::ReConnect(const QObject* pReceiver, const char* szMember)
 {
     DropConfirmAccept();
-    // The slot arrives as a SLOT() string, so only a string connection can name it.
+    // The slot arrives as a signature string, so only a string connection can name it.
     connect(m_pBtnConfirm, SIGNAL(clicked()), pReceiver, szMember);
 }
 

@@ -29,7 +29,7 @@ public:
         DropConfirmAccept();
         connect(m_pBtnConfirm, &QPushButton::clicked, pReceiver, pfnSlot);
     }
-    // The same for a slot given with SLOT().
+    // The same for a slot given as a signature string.
     void ReConnect(const QObject* pReceiver, const char* szMember);
 
 private:

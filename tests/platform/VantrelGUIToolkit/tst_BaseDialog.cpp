@@ -79,7 +79,7 @@ void tst_BaseDialog::reConnectReplacesTheDefaultAccept_data()
 {
     QTest::addColumn<bool>("typed");
     QTest::newRow("member function") << true;
-    // The form that takes the slot as a SLOT() string stays for callers that only have the string.
+    // The form that takes the slot as a signature string stays for callers that only have the string.
     QTest::newRow("slot string") << false;
 }
 
