@@ -11,11 +11,11 @@ set(ZORVEL_SANITIZER_ENV
 
 # zorvel_add_test(NAME SOURCES src... [LIBS lib...])
 # Builds a QtTest executable and registers it with ctest, headless.
+# tests/support reaches it through the TestSupport target among LIBS.
 function(zorvel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_PLUGIN_DIR=${ZORVEL_PLUGIN_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVEL_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY};${ZORVEL_SANITIZER_ENV}"
