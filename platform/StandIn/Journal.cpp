@@ -174,33 +174,4 @@ bool Journal::IsStreaming() const
     return m_pStream != nullptr;
 }
 
-QByteArray Journal::ToJsonLines() const
-{
-    const QList<JournalEntry> lst = Entries();
-    QByteArray out;
-    for (const JournalEntry& e : lst) {
-        out += JsonLine(e);
-    }
-    return out;
-}
-
-bool Journal::WriteJsonLines(const QString& strPath, QString* pError) const
-{
-    QFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (pError) {
-            *pError = file.errorString();
-        }
-        return false;
-    }
-    const QByteArray data = ToJsonLines();
-    if (file.write(data) != data.size()) {
-        if (pError) {
-            *pError = file.errorString();
-        }
-        return false;
-    }
-    return true;
-}
-
 } // namespace StandIn

@@ -62,10 +62,6 @@ public:
     bool CloseStream(QString* pError = nullptr);
     bool IsStreaming() const;
 
-    // The entries in memory, one JSON object a line.
-    QByteArray ToJsonLines() const;
-    bool WriteJsonLines(const QString& strPath, QString* pError = nullptr) const;
-
 private:
     Journal();
     void WriteToStream(const JournalEntry& entry); // with m_mutex held
