@@ -1,7 +1,14 @@
 #pragma once
 // The host's operation-log types (vantreldesk::OperationLogStruct::LogType
-// values) of the entries that the door page writes, and the element type
-// that every one of them carries.
+// values) of the entries that the door page writes, the element type that
+// every one of them carries, and the one way of writing such an entry (door
+// commands and manual captures write alike).
+#include <string>
+
+#include <QString>
+
+#include <VantrelGUIToolkit/TextCodec.h>
+#include <ViewBroker/PublicClientController.h>
 #include <vantreldesk/OperationLogStruct.h>
 
 namespace StatusMonitorPlugin {
@@ -24,10 +31,16 @@ enum Type : int
 // The element type of the door page's entries.
 const int kAccessElementType = 51;
 
-// The host's record type of one of the types above.
-inline vantreldesk::OperationLogStruct::LogType ToHostLogType(int nType)
+// Writes one entry of type nType (one of the types above) to the host's
+// operation log: the controller's and the door's names as the host gave
+// them, strText in the local code page, the linked camera (kNoCameraId when
+// none) and the picture's path ("" when none).
+inline void Write(int nType, const std::string& strDeviceName, const std::string& strDoorName,
+                  const QString& strText, unsigned int nCameraID, const std::string& strPicturePath)
 {
-    return static_cast<vantreldesk::OperationLogStruct::LogType>(nType);
+    CObjectSingleton<CPublicClientController>::Instance()->WriteAccessControllerOperateLog(
+        static_cast<vantreldesk::OperationLogStruct::LogType>(nType), strDeviceName, strDoorName,
+        kAccessElementType, VantrelGUIToolkit::ConvertFromUnicode(strText).toStdString(), nCameraID, strPicturePath);
 }
 
 } // namespace OperationLog

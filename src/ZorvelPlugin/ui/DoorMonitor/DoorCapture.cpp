@@ -59,15 +59,6 @@ bool CDoorCapture::FillRecord(const ManualCaptureConfig& config, const QByteArra
     return true;
 }
 
-void CDoorCapture::WriteLog(const std::string& strDeviceName, const std::string& strDoorName, const QString& strText,
-                            unsigned int nCameraID, const std::string& strPicturePath)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->WriteAccessControllerOperateLog(
-        OperationLog::ToHostLogType(OperationLog::ManualCapture), strDeviceName, strDoorName,
-        OperationLog::kAccessElementType, VantrelGUIToolkit::ConvertFromUnicode(strText).toStdString(), nCameraID,
-        strPicturePath);
-}
-
 bool CDoorCapture::Capture(vantreldesk::IDoor* pDoor, QWidget* pNoticeParent, QString& strPath)
 {
     strPath.clear();
@@ -89,7 +80,8 @@ bool CDoorCapture::Capture(vantreldesk::IDoor* pDoor, QWidget* pNoticeParent, QS
     if (!device) {
         Notices()->ShowLastErrorInfo(tr("The door's controller is not available."), strDoorNameText, strFailed,
                                      pNoticeParent);
-        WriteLog(std::string(), strDoorName, strFailed, kNoCameraId, std::string());
+        OperationLog::Write(OperationLog::ManualCapture, std::string(), strDoorName, strFailed, kNoCameraId,
+                            std::string());
         return false;
     }
     const std::string strDeviceName = device->GetDeviceName();
@@ -116,7 +108,8 @@ bool CDoorCapture::Capture(vantreldesk::IDoor* pDoor, QWidget* pNoticeParent, QS
                                       ? tr("The capture path would leave the capture folder.")
                                       : tr("The capture path is too long.");
         Notices()->ShowLastErrorInfo(strReason, strDoorNameText, strFailed, pNoticeParent);
-        WriteLog(strDeviceName, strDoorName, strFailed, kNoCameraId, std::string());
+        OperationLog::Write(OperationLog::ManualCapture, strDeviceName, strDoorName, strFailed, kNoCameraId,
+                            std::string());
         return false;
     }
     strPath = strFullPath;
@@ -124,12 +117,13 @@ bool CDoorCapture::Capture(vantreldesk::IDoor* pDoor, QWidget* pNoticeParent, QS
     if (Gatrix_DoCapture(struTarget, DoorProtocol::kCaptureChannel, struCapture) != 0) {
         Notices()->ShowLastErrorInfo(CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfo(),
                                      strDoorNameText, strFailed, pNoticeParent);
-        WriteLog(strDeviceName, strDoorName, strFailed, kNoCameraId, std::string());
+        OperationLog::Write(OperationLog::ManualCapture, strDeviceName, strDoorName, strFailed, kNoCameraId,
+                            std::string());
         return false;
     }
     Notices()->ShowSnapshotAtScreenRightBottom(strPath, pNoticeParent);
-    WriteLog(strDeviceName, strDoorName, tr("Operation command sent"), GetLinkedCameraID(strDeviceGUID),
-             baPath.toStdString());
+    OperationLog::Write(OperationLog::ManualCapture, strDeviceName, strDoorName, tr("Operation command sent"),
+                        GetLinkedCameraID(strDeviceGUID), baPath.toStdString());
     return true;
 }
 

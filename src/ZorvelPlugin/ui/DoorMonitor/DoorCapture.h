@@ -44,10 +44,6 @@ public:
     // The host's id of the camera that is the controller's first video
     // channel; kNoCameraId when there is none.
     static unsigned int GetLinkedCameraID(const std::string& strDeviceGUID);
-
-private:
-    static void WriteLog(const std::string& strDeviceName, const std::string& strDoorName, const QString& strText,
-                         unsigned int nCameraID, const std::string& strPicturePath);
 };
 
 } // namespace StatusMonitorPlugin

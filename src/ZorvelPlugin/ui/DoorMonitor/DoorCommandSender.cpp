@@ -3,8 +3,6 @@
 #include <string>
 
 #include <Gatrix/Gatrix.h>
-#include <VantrelGUIToolkit/TextCodec.h>
-#include <ViewBroker/PublicClientController.h>
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/IDoor.h>
 
@@ -68,10 +66,7 @@ int CDoorCommandSender::Send(vantreldesk::IDoor* pDoor, int nCommand)
     struControl.nCommand = nCommand;
     const int nResult = Gatrix_DoControl(struTarget, nDoorNo, struControl);
     const QString strText = nResult == 0 ? tr("Operation command sent") : tr("Sending operation command failed");
-    CObjectSingleton<CPublicClientController>::Instance()->WriteAccessControllerOperateLog(
-        OperationLog::ToHostLogType(nLogType), strDeviceName, strDoorName,
-        OperationLog::kAccessElementType, VantrelGUIToolkit::ConvertFromUnicode(strText).toStdString(), kNoCameraId,
-        std::string());
+    OperationLog::Write(nLogType, strDeviceName, strDoorName, strText, kNoCameraId, std::string());
     return nResult;
 }
 
