@@ -54,9 +54,8 @@ public:
     CHostObjectHandle(CHostObjectHandle&& other) noexcept
         : m_pManager(std::exchange(other.m_pManager, nullptr)),
           m_pObject(std::exchange(other.m_pObject, nullptr)),
-          m_fnUnobserve(std::move(other.m_fnUnobserve))
+          m_fnUnobserve(std::exchange(other.m_fnUnobserve, nullptr))
     {
-        other.m_fnUnobserve = nullptr;
     }
     CHostObjectHandle& operator=(CHostObjectHandle&& other) noexcept
     {
@@ -64,8 +63,7 @@ public:
             reset();
             m_pManager = std::exchange(other.m_pManager, nullptr);
             m_pObject = std::exchange(other.m_pObject, nullptr);
-            m_fnUnobserve = std::move(other.m_fnUnobserve);
-            other.m_fnUnobserve = nullptr;
+            m_fnUnobserve = std::exchange(other.m_fnUnobserve, nullptr);
         }
         return *this;
     }
@@ -92,10 +90,9 @@ public:
     }
     void Unobserve()
     {
-        if (m_fnUnobserve) {
-            std::function<void()> fn;
-            fn.swap(m_fnUnobserve);
-            fn();
+        // Emptied before the call, as reset() empties the handle before the hand-back.
+        if (const std::function<void()> fnUnobserve = std::exchange(m_fnUnobserve, nullptr)) {
+            fnUnobserve();
         }
     }
     bool IsObserving() const noexcept { return static_cast<bool>(m_fnUnobserve); }
@@ -104,13 +101,12 @@ public:
     void reset() noexcept
     {
         Unobserve();
-        if (m_pManager && m_pObject) {
-            TManager* pManager = std::exchange(m_pManager, nullptr);
-            TObject* pObject = std::exchange(m_pObject, nullptr);
+        // Emptied before the call, so that the handle is empty whatever the manager does.
+        TManager* pManager = std::exchange(m_pManager, nullptr);
+        TObject* pObject = std::exchange(m_pObject, nullptr);
+        if (pManager && pObject) {
             (pManager->*Release)(pObject);
         }
-        m_pManager = nullptr;
-        m_pObject = nullptr;
     }
 
 private:
