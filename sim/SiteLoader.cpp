@@ -372,17 +372,14 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.String(o, "reader", strWhere, &e.strReaderGuid, true);
         r.String(o, "card", strWhere, &e.strCardNo, false);
         r.Bool(o, "idCard", strWhere, &e.bIdCard);
-        QString strCode;
+        // A number text such as "0x30902"; absent, null or "" for the default code.
         const QJsonValue vCode = o.value(QLatin1String("eventCode"));
-        if (!vCode.isUndefined() && !vCode.isNull() && !vCode.isString()) {
-            r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\", not %1").arg(Describe(vCode)));
-            break;
-        }
-        r.String(o, "eventCode", strWhere, &strCode, false);
-        if (!strCode.isEmpty()) {
+        if (!vCode.isUndefined() && !vCode.isNull() && vCode != QJsonValue(QString())) {
             bool bOk = false;
-            e.nEventCode = strCode.toInt(&bOk, 0);
-            if (!bOk) r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\", not %1").arg(Describe(vCode)));
+            // A value that is no text reads as "", which is no number either.
+            const int nCode = vCode.toString().toInt(&bOk, 0);
+            if (!bOk) { r.Fail(strWhere, QStringLiteral("\"eventCode\" must be a number text such as \"0x30902\", not %1").arg(Describe(vCode))); break; }
+            e.nEventCode = nCode;
         }
         if (!r.strError.isEmpty()) break;
         if (!setReaders.contains(e.strReaderGuid)) { r.Fail(strWhere, QStringLiteral("reader %1 is not a reader of the site").arg(e.strReaderGuid)); break; }
