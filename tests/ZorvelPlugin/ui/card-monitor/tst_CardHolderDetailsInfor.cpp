@@ -43,6 +43,7 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void frame()
     {

@@ -63,6 +63,7 @@ private slots:
         m_fixture.Init();
         m_lstSeen.clear();
     }
+    void cleanup() { m_fixture.Cleanup(); }
 
     void swipe_data()
     {
