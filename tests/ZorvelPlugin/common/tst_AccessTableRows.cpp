@@ -26,6 +26,8 @@
 #include <VantrelGUIToolkit/ItemDataRole.h>
 #include <VantrelGUIToolkit/TextCodec.h>
 
+#include "TreeModelCells.h"
+
 using StatusMonitorPlugin::AcsAlarmRowStruct;
 using StatusMonitorPlugin::CAcsAlarmModel;
 using StatusMonitorPlugin::CardSwingStruct;
@@ -193,15 +195,8 @@ const QList<const CTableKind*>& AllKinds()
     return lstKinds;
 }
 
-QVariant Role(const CTreeViewModel& model, int nRow, int nColumn, int nRole)
-{
-    return model.data(model.index(nRow, nColumn), nRole);
-}
-
-bool HasRole(const CTreeViewModel& model, int nRow, int nColumn, int nRole)
-{
-    return model.GetItem(model.index(nRow, nColumn))->HasData(nColumn, nRole);
-}
+using TreeModelCells::HasRole;
+using TreeModelCells::Role;
 
 QImage Icon(const char* szName)
 {

@@ -12,6 +12,8 @@
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
+#include "TreeModelCells.h"
+
 using StatusMonitorPlugin::AcsAlarmRowStruct;
 using StatusMonitorPlugin::CAcsAlarmModel;
 
@@ -34,15 +36,8 @@ AcsAlarmRowStruct Alarm(int nAlarmId, int nObjectType = CAcsAlarmModel::DoorObje
     return s;
 }
 
-QVariant Role(const CAcsAlarmModel& model, int nRow, int nColumn, int nRole)
-{
-    return model.data(model.index(nRow, nColumn), nRole);
-}
-
-bool HasRole(const CAcsAlarmModel& model, int nRow, int nColumn, int nRole)
-{
-    return model.GetItem(model.index(nRow, nColumn))->HasData(nColumn, nRole);
-}
+using TreeModelCells::HasRole;
+using TreeModelCells::Role;
 
 QImage Icon(const char* szName)
 {

@@ -15,6 +15,8 @@
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/TextCodec.h>
 
+#include "TreeModelCells.h"
+
 using StatusMonitorPlugin::CardSwingStruct;
 using StatusMonitorPlugin::CCardSwingModel;
 
@@ -52,15 +54,8 @@ CardSwingStruct IDSwipe(int nAlarmId)
     return s;
 }
 
-QVariant Role(const CCardSwingModel& model, int nRow, int nColumn, int nRole)
-{
-    return model.data(model.index(nRow, nColumn), nRole);
-}
-
-bool HasRole(const CCardSwingModel& model, int nRow, int nColumn, int nRole)
-{
-    return model.GetItem(model.index(nRow, nColumn))->HasData(nColumn, nRole);
-}
+using TreeModelCells::HasRole;
+using TreeModelCells::Role;
 
 } // namespace
 
