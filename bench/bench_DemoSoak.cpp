@@ -31,18 +31,15 @@ bool WriteSoakSite(const QString& strPath, int nRate, QString* pError)
         return false;
     }
     QJsonObject site = QJsonDocument::fromJson(source.readAll()).object();
+    // The readers and cards as the loader reads them from that file.
+    const sim::SiteData defaults = sim::CSiteLoader::DefaultSite();
     QStringList lstReaders;
-    for (const QJsonValue& vController : site.value("controllers").toArray()) {
-        for (const QJsonValue& vDoor : vController.toObject().value("doors").toArray()) {
-            const QString strReader = vDoor.toObject().value("reader").toObject().value("guid").toString();
-            if (!strReader.isEmpty()) {
-                lstReaders.append(strReader);
-            }
-        }
+    for (const sim::SiteReader& reader : defaults.lstReaders) {
+        lstReaders.append(reader.strGuid);
     }
     QStringList lstCards;
-    for (const QJsonValue& vPerson : site.value("people").toArray()) {
-        lstCards.append(vPerson.toObject().value("card").toString());
+    for (const sim::SitePerson& person : defaults.lstPeople) {
+        lstCards.append(person.strCardNo);
     }
     if (lstReaders.isEmpty() || lstCards.isEmpty()) {
         *pError = QStringLiteral("the embedded site has no readers or no people");
