@@ -3,16 +3,15 @@
 // Capture pressed. The picture lands in a dated folder under the demo's own
 // capture folder ("captures/" beside the executable) and the preview shows it.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <Corvane/FileUtil.h>
+#include <ModalAnswer.h>
 #include <StandIn/Journal.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
@@ -58,28 +57,20 @@ private slots:
         QVERIFY(pCapture);
         QTRY_VERIFY(pCapture->isVisible() && pCapture->isEnabled());
 
-        QString strDialogClass;
         QImage shown;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, [&]() {
-            QDialog* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pDialog) return;
-            timer.stop();
-            strDialogClass = QString::fromLatin1(pDialog->metaObject()->className());
-            if (QLabel* pLabel = pDialog->findChild<QLabel*>(QStringLiteral("m_pLabelPixmapPreview"))) {
-                shown = pLabel->pixmap(Qt::ReturnByValue).toImage();
-            }
-            if (!qEnvironmentVariableIsEmpty("ZORVEL_CAPTURE_SHOT")) {
-                pDialog->grab().save(QString::fromLocal8Bit(qgetenv("ZORVEL_CAPTURE_SHOT")));
-            }
-            pDialog->reject();
-        });
-        timer.start();
-        QTimer::singleShot(10000, &timer, &QTimer::stop);
+        const TestSupport::CModalAnswer answer(
+            [&shown](QDialog* pDialog) {
+                if (QLabel* pLabel = pDialog->findChild<QLabel*>(QStringLiteral("m_pLabelPixmapPreview"))) {
+                    shown = pLabel->pixmap(Qt::ReturnByValue).toImage();
+                }
+                if (!qEnvironmentVariableIsEmpty("ZORVEL_CAPTURE_SHOT")) {
+                    pDialog->grab().save(QString::fromLocal8Bit(qgetenv("ZORVEL_CAPTURE_SHOT")));
+                }
+            },
+            10000);
         pCapture->click();
 
-        QCOMPARE(strDialogClass, QStringLiteral("StatusMonitorPlugin::CDlgPreviewPicture"));
+        QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CDlgPreviewPicture"));
         const StandIn::JournalEntry capture = StandIn::Journal::Instance().Last(QStringLiteral("Gatrix_DoCapture"));
         QCOMPARE(capture.vResult.toInt(), 0);
         const QString strPath = capture.mapArgs.value("path").toString();
