@@ -13,6 +13,8 @@
 
 namespace HolderFixture {
 
+using TestSupport::Capture;
+using TestSupport::CaptureImage;   // the picture served for a capture address, as the views decode it
 using TestSupport::kMainGuid;
 using TestSupport::kSwipeTime;
 using TestSupport::Placeholder;
@@ -21,17 +23,6 @@ using TestSupport::Shown;
 using TestSupport::ShowsStretched;
 const QString kReader = TestSupport::kMainReader;
 const QString kPersonel = TestSupport::kPersonelImages;
-
-inline QString Capture(quint32 nAlarmId)
-{
-    return TestSupport::Capture(nAlarmId);
-}
-
-// The picture the controller serves for a capture address, as the views decode it.
-inline QImage CaptureImage(quint32 nAlarmId)
-{
-    return TestSupport::CaptureImage(nAlarmId);
-}
 
 class CFixture : public TestSupport::CSimHost
 {
