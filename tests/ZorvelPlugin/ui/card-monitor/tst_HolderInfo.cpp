@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <Corvane/StringUtil.h>
+#include <PageHelpers.h>
 #include <SimHost.h>
 #include <SitePictures.h>
 #include <SiteTexts.h>
@@ -28,6 +29,7 @@ using TestSupport::Capture;
 using TestSupport::CaptureJpeg;
 using TestSupport::kMainGuid;
 using TestSupport::PhotoJpeg;
+using TestSupport::Shown;
 
 // A small picture of one colour, as JPEG bytes.
 QByteArray ColourJpeg(const QColor& colour)
@@ -37,18 +39,11 @@ QByteArray ColourJpeg(const QColor& colour)
     return sim::CPictureFactory::ToJpeg(image);
 }
 
-QImage Shown(CHolderInfo& panel, const char* szLabel)
-{
-    return panel.findChild<QLabel*>(szLabel)->pixmap(Qt::ReturnByValue).toImage();
-}
-
 // What a label must show for a picture: the picture as it came, stretched
 // once over the label.
 QImage Stretched(const QByteArray& baPicture, const QSize& size)
 {
-    QPixmap pixmap;
-    pixmap.loadFromData(baPicture);
-    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage();
+    return TestSupport::Stretched(TestSupport::Decoded(baPicture), size);
 }
 
 QImage DefaultPhoto()
