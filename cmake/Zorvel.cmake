@@ -1,5 +1,5 @@
-# What the sanitizers are told in every test run (scripts/test exports the
-# same): leaks fail the test, except the third-party ones in tests/lsan.supp.
+# What the sanitizers are told in every test run (ctest sets it for each
+# test): leaks fail the test, except the third-party ones in tests/lsan.supp.
 # Qt is built without frame pointers, so allocations are traced with the
 # full unwinder (the fast one stops at the first Qt frame, too early to tell
 # Qt's own allocations from ours), ten frames deep to keep it affordable.
