@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <SubscriptionEntries.h>
+
 #include <Corvane/FileUtil.h>
 #include <Kelvault/SQLite3Conn.h>
 #include <StandIn/Journal.h>
@@ -15,19 +17,9 @@
 
 using namespace StatusMonitorPlugin;
 
-typedef std::vector<EventSubdescription> Entries;
-Q_DECLARE_METATYPE(Entries)
+using TestSupport::Describe;
 
 namespace {
-
-QString Describe(const Entries& entries)
-{
-    QStringList parts;
-    for (const EventSubdescription& e : entries) {
-        parts << QString("%1/%2/%3").arg(e.major).arg(e.minor).arg(e.subscribed ? 1 : 0);
-    }
-    return parts.join(' ');
-}
 
 // Rows of a table as "a|b|c" texts, in rowid order.
 QStringList Rows(Kelvault::CSQLite3Conn& conn, const std::string& strTable)

@@ -156,13 +156,7 @@ void tst_CardSwingModel::roles()
     s.nLinkCameraId = 101;
     model.AddCardRecord(Swipe(6));
     model.AddCardRecord(s);
-    const QVariant got = Role(model, 0, column, role);
-    QCOMPARE(got.isValid(), expected.isValid());
-    if (expected.isValid()) {
-        QCOMPARE(got.toString(), expected.toString());
-        if (expected.type() == QVariant::Int || expected.type() == QVariant::LongLong)
-            QCOMPARE(int(got.type()), int(expected.type()));
-    }
+    TreeModelCells::CompareCell(Role(model, 0, column, role), expected);
 }
 
 void tst_CardSwingModel::withoutIDCard()

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <SubscriptionEntries.h>
+
 #include <Corvane/FileUtil.h>
 #include <ModalAnswer.h>
 #include <Kelvault/SQLite3Conn.h>
@@ -20,19 +22,9 @@
 
 using namespace StatusMonitorPlugin;
 
-typedef std::vector<EventSubdescription> Entries;
-Q_DECLARE_METATYPE(Entries)
+using TestSupport::Describe;
 
 namespace {
-
-QString Describe(const Entries& entries)
-{
-    QStringList parts;
-    for (const EventSubdescription& e : entries) {
-        parts << QString("%1/%2/%3").arg(e.major).arg(e.minor).arg(e.subscribed ? 1 : 0);
-    }
-    return parts.join(' ');
-}
 
 const char* const kViews[] = {"m_pDeviceEventType", "m_pDoorEventType", "m_pCardReaderEventType",
                               "m_pAlarmInputEventType"};
