@@ -238,7 +238,8 @@ bool CBasePreview::StartPreview(WId hWnd, int nStreamType)
         ReportError(kErrorNoWindow, QStringLiteral("No window to draw into."));
     } else if (d.pSource) {
         ReportError(kErrorAlreadyPreviewing, QStringLiteral("The preview runs already."));
-    } else if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted) && !vScripted.toBool()) {
+    } else if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)
+               && (vScripted.type() == QVariant::String || !vScripted.toBool())) {
         // A scripted text is the device's reason; false gives a general one.
         const QString strReason = vScripted.type() == QVariant::String
             ? vScripted.toString() : QStringLiteral("The device refused the stream.");
