@@ -16,6 +16,7 @@
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <sim/host/SimCamera.h>
+#include <sim/video/FrameRenderer.h>
 
 namespace {
 
@@ -338,6 +339,39 @@ private slots:
         QVERIFY(preview.RegisterDrawFun(nullptr, nullptr));
         QVERIFY(preview.StopPreview());
         QVERIFY(QString::fromStdString(preview.GetLastSnapshotPath()).startsWith(dirCaptures.path()));
+    }
+
+    // The display region reaches the running stream: a crop below the code
+    // strip hides it, the whole picture shows it again.
+    void displayRegionCropsTheRunningStream()
+    {
+        QTemporaryDir dirCaptures;
+        sim::SiteData data = sim::CSiteLoader::DefaultSite();
+        data.strCaptureFolder = dirCaptures.path();
+        sim::CSite::Instance().Load(data);
+        m_pWindow->resize(640, 480);
+        Livora::CPreviewICamera preview;
+        preview.SetParam(Host()->GetICameraByID(103));
+        QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
+        auto stripCamera = [&preview]() -> int {
+            const qint64 nBefore = preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped;
+            // A few frames after the change.
+            for (int i = 0; i < 100 && preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped
+                                           < nBefore + 3; ++i) {
+                QTest::qWait(20);
+            }
+            if (!preview.Snapshot()) return -2;
+            quint16 nCamera = 0;
+            quint32 nSeconds = 0;
+            const QImage image(QString::fromStdString(preview.GetLastSnapshotPath()));
+            return sim::video::CFrameRenderer::DecodeStrip(image, &nCamera, &nSeconds) ? nCamera : -1;
+        };
+        QCOMPARE(stripCamera(), 103);
+        QVERIFY(preview.SetDisplayRegion(0.0f, 0.5f, 1.0f, 1.0f));
+        QCOMPARE(stripCamera(), -1);
+        QVERIFY(preview.SetDisplayRegion(1.0f, 1.0f, 0.0f, 0.0f));
+        QCOMPARE(stripCamera(), 103);
+        QVERIFY(preview.StopPreview());
     }
 
     void journalShowsNoStreamKey()
