@@ -296,6 +296,8 @@ private slots:
         QCOMPARE(record.nCalls.load(), nAfter);
         QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
         QVERIFY(preview.StopPreview());
+        // The stopped stream's counts stay readable.
+        QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
     }
 
     // The shapes first, then the draw callback with a device context on the
