@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include <Livora/PreviewICamera.h>
 #include <StandIn/Journal.h>
@@ -120,6 +121,13 @@ bool JournalMentions(const QByteArray& baText)
 }
 
 } // namespace
+
+class CShapeSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void SignalShapes(const QVector<Avcore::Sharp>& vecShapes);
+};
 
 class TestLivePreview : public QObject
 {
@@ -374,6 +382,25 @@ private slots:
         QVERIFY(preview.SetDisplayRegion(1.0f, 1.0f, 0.0f, 0.0f));
         QCOMPARE(stripCamera(), 103);
         QVERIFY(preview.StopPreview());
+    }
+
+    // A list of shapes crosses threads in a queued signal as it was sent.
+    void shapesTravelQueued()
+    {
+        CShapeSender sender;
+        QVector<Avcore::Sharp> vecGot;
+        QObject receiver;
+        connect(&sender, &CShapeSender::SignalShapes, &receiver,
+                [&vecGot](const QVector<Avcore::Sharp>& vec) { vecGot = vec; }, Qt::QueuedConnection);
+        Avcore::Sharp box;
+        box.nType = Avcore::Sharp::kBox;
+        box.clrColor = RGB(172, 168, 168);
+        box.vecPoints = {POINT{1, 2}, POINT{30, 40}};
+        std::thread worker([&] { emit sender.SignalShapes({box}); });
+        worker.join();
+        QTRY_COMPARE(vecGot.size(), 1);
+        QCOMPARE(vecGot.at(0).vecPoints.at(1).y, 40);
+        QCOMPARE(vecGot.at(0).clrColor, RGB(172, 168, 168));
     }
 
     void journalShowsNoStreamKey()
