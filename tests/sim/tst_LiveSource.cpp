@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <sim/Site.h>
@@ -295,6 +296,8 @@ private slots:
         QCOMPARE(lstChildren.indexOf(pSurface), lstChildren.indexOf(pWindow) + 1);
         QVERIFY(lstChildren.indexOf(pSurface) < lstChildren.indexOf(pOverlay));
         QVERIFY(pSurface->testAttribute(Qt::WA_NativeWindow) && pSurface->internalWinId() != 0);
+        // The window system hands presses on the surface's own window to the one below.
+        QVERIFY(pSurface->windowHandle() && pSurface->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
         QCOMPARE(pContainer->childAt(50, 50), pWindow);
 
         pWindow->setGeometry(20, 30, 160, 120);
