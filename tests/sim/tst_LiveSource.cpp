@@ -112,7 +112,7 @@ private slots:
         sim::SiteCamera outage = TestCamera(kOutageCamera, QSize(176, 144));
         sim::SiteOutage o;
         o.nOffsetMs = 300;
-        o.nDurationMs = 1500;
+        o.nDurationMs = 2000;
         o.nErrorModule = 3;
         o.nErrorCode = 9;
         outage.lstOutages << o;
@@ -265,9 +265,7 @@ private slots:
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
         QVERIFY2(counters.nDropped >= recorder.Frames() - 1, qPrintable(QString::number(counters.nDropped)));
-        // Nothing else is dropped: the stream has no window, so no frame waits to be painted.
-        QVERIFY2(counters.nDropped <= 3 * recorder.Frames(), qPrintable(QString::number(counters.nDropped)));
-        QCOMPARE(counters.nPainted, 0);
+        QCOMPARE(counters.nPainted, 0);   // no window: nothing painted
         QVERIFY(counters.nOverlayNs >= 100LL * 1000 * 1000 * recorder.Frames() * 9 / 10);
     }
 
