@@ -622,6 +622,12 @@ bool CLiveViewController::IsSupportManualThermometry() const
     return false;
 }
 
+bool CLiveViewController::GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX,
+                                             float fY)
+{
+    return m_pPreview->GetTemperatureData(struData, nWidth, nHeight, fX, fY);
+}
+
 bool CLiveViewController::IsCycle() const
 {
     return false;
