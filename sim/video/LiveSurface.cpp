@@ -33,6 +33,9 @@ CLiveSurface::CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& p
 
 CLiveSurface::~CLiveSurface()
 {
+    if (std::shared_ptr<CLiveSink> pSink = m_pSink.lock()) {
+        pSink->SurfaceGone();
+    }
     if (m_pWindow) {
         m_pWindow->removeEventFilter(this);
     }

@@ -256,14 +256,17 @@ private slots:
     void slowFramesAreSkipped()
     {
         CRecorder recorder;
-        // Each frame takes 100 ms to draw over: at 25 frames a second,
-        // about three of every four are past due before they are made.
+        // Each frame takes 100 ms to draw over: at 25 frames a second, one
+        // or two further frames are past due before the next one is made.
         CLiveSource source(kSmallCamera, 0, recorder.Hooks([](QImage&) { QThread::msleep(100); }));
         source.Start();
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 6, 5000);
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
-        QVERIFY2(counters.nDropped >= 2 * (recorder.Frames() - 1), qPrintable(QString::number(counters.nDropped)));
+        QVERIFY2(counters.nDropped >= recorder.Frames() - 1, qPrintable(QString::number(counters.nDropped)));
+        // Nothing else is dropped: the stream has no window, so no frame waits to be painted.
+        QVERIFY2(counters.nDropped <= 3 * recorder.Frames(), qPrintable(QString::number(counters.nDropped)));
+        QCOMPARE(counters.nPainted, 0);
         QVERIFY(counters.nOverlayNs >= 100LL * 1000 * 1000 * recorder.Frames() * 9 / 10);
     }
 
