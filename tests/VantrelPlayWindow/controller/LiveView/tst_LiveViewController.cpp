@@ -627,6 +627,12 @@ private slots:
         QCOMPARE(spyTalk.last().at(0).toBool(), false);
         QVERIFY(Host()->IsCameraVoiceTalk(pLobby, true));
         Host()->StopVoiceTalk(pLobby, std::string(), nullptr);
+
+        // So does the library's stop notification of the camera.
+        QVERIFY(Host()->StartVoiceTalk(pEntrance, nullptr, std::string(), false));
+        NotifyFromWorker(*pane.pController, {Notification(1)});
+        DeliverQueued();
+        QVERIFY(!Host()->IsCameraVoiceTalk(pEntrance, false));
     }
 
     void recordingAndSoundState()
