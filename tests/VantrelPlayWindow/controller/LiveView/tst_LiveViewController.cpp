@@ -436,14 +436,14 @@ private slots:
     void refusedStart()
     {
         CPane pane;
-        StandIn::Script::Instance().SetAnswer("CBasePreview::StartPreview", false, 1);
+        StandIn::Script::Instance().SetAnswer("CBasePreview::StartPreview", QStringLiteral("Stream limit <8> reached."), 1);
         QVERIFY(!pane.pController->StartPreview(kEntrance, kPaneStreamType));
         const StandIn::JournalEntry notice = StandIn::Journal::Instance().Last("CInformationMgr::ShowLastErrorInfo");
         QCOMPARE(notice.mapArgs.value("name").toString(), QStringLiteral("Entrance Camera"));
         QCOMPARE(notice.mapArgs.value("operation").toString(), QStringLiteral("starts preview failed."));
-        // The host's text of the library's failure.
-        QVERIFY(!notice.mapArgs.value("errorInfo").toString().isEmpty());
-        QCOMPARE(notice.mapArgs.value("errorInfo").toString(), Host()->GetErrorInfo());
+        // The host's text of the library's failure, as the library gave it.
+        QVERIFY2(notice.mapArgs.value("errorInfo").toString().contains("Stream limit <8> reached."),
+                 qPrintable(notice.mapArgs.value("errorInfo").toString()));
         QCOMPARE(LiveViewLog(), QStringList());
         QVERIFY(!pane.pController->GetPreview()->IsPreview());
     }
