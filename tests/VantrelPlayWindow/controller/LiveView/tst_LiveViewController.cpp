@@ -475,6 +475,7 @@ private slots:
 
     void menuFollowsThePreview()
     {
+        // The library's own notifications (start, record, stop) drive the items.
         CPane pane;
         const QList<int> lstSwitched{Menu::ActionSnapshot, Menu::ActionRecord, Menu::ActionWindowPTZ,
                                      Menu::ActionPlayback, Menu::ActionSound, Menu::ActionCameraState,
@@ -483,22 +484,18 @@ private slots:
             QVERIFY2(!pane.Item(nType)->isEnabled(), qPrintable(QString::number(nType)));
         }
         QVERIFY(pane.pController->StartPreview(kEntrance, kPaneStreamType));
-        NotifyFromWorker(*pane.pController, {Notification(0)});
-        DeliverQueued();
-        for (const int nType : lstSwitched + QList<int>{Menu::ActionStopPreview, Menu::ActionEZoom}) {
+        QTRY_VERIFY(pane.Item(Menu::ActionStopPreview)->isEnabled());
+        for (const int nType : lstSwitched + QList<int>{Menu::ActionEZoom}) {
             QVERIFY2(pane.Item(nType)->isEnabled(), qPrintable(QString::number(nType)));
         }
         QVERIFY(!pane.Item(Menu::ActionVCAConfig)->isEnabled());
 
-        // Recording state follows the library's codes 2 and 3 while the preview runs.
         QVERIFY(pane.pController->StartRecording());
-        NotifyFromWorker(*pane.pController, {Notification(2)});
-        DeliverQueued();
-        QCOMPARE(pane.Item(Menu::ActionRecord)->text(), QStringLiteral("Stop Recording"));
+        QTRY_COMPARE(pane.Item(Menu::ActionRecord)->text(), QStringLiteral("Stop Recording"));
         QCOMPARE(pane.pController->GetRecordType(), static_cast<int>(CLiveViewController::ManualRecord));
 
         pane.pMenu->SetEZoomActionState(true);
-        NotifyFromWorker(*pane.pController, {Notification(1)});
+        pane.pController->StopPreview();   // the library has sent its stop when this returns
         DeliverQueued();
         for (const int nType : lstSwitched + QList<int>{Menu::ActionStopPreview, Menu::ActionEZoom}) {
             QVERIFY2(!pane.Item(nType)->isEnabled(), qPrintable(QString::number(nType)));
