@@ -1,6 +1,5 @@
 #include "BasePreview.h"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -10,7 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
-#include <QThread>
 #include <QVariantList>
 
 #include <Avcore/CallbackRegistry.h>
@@ -104,6 +102,7 @@ public:
     bool bEagle = false;
     float arrRegion[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     std::string strLastSnapshot;
+    FrameCounters countersLast;   // of the stream stopped last
 
     std::atomic<bool> bPreview{false};
     std::atomic<bool> bRecord{false};
@@ -238,7 +237,8 @@ bool CBasePreview::StartPreview(WId hWnd, int nStreamType)
         ReportError(kErrorNoWindow, QStringLiteral("No window to draw into."));
     } else if (d.pSource) {
         ReportError(kErrorAlreadyPreviewing, QStringLiteral("The preview runs already."));
-    } else if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted) && !vScripted.toBool()) {
+    } else if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)
+               && (vScripted.type() == QVariant::String || !vScripted.toBool())) {
         // A scripted text is the device's reason; false gives a general one.
         const QString strReason = vScripted.type() == QVariant::String
             ? vScripted.toString() : QStringLiteral("The device refused the stream.");
@@ -283,6 +283,10 @@ bool CBasePreview::StopPreview()
         }
         // The worker sends its last notification (1) before the join returns.
         pSource->Stop();
+        const sim::video::SinkCounters c = pSource->Counters();
+        d.countersLast.nPainted = c.nPainted;
+        d.countersLast.nDropped = c.nDropped;
+        d.countersLast.nOverlayNs = c.nOverlayNs;
         pSource.reset();
     } else {
         ReportError(kErrorNotPreviewing, QStringLiteral("No preview runs."));
@@ -603,7 +607,7 @@ std::string CBasePreview::GetTelunoSession() const
 
 FrameCounters CBasePreview::GetFrameCounters() const
 {
-    FrameCounters counters;
+    FrameCounters counters = m_pImpl->countersLast;
     if (m_pImpl->pSource) {
         const sim::video::SinkCounters c = m_pImpl->pSource->Counters();
         counters.nPainted = c.nPainted;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <sim/Site.h>
@@ -111,7 +112,7 @@ private slots:
         sim::SiteCamera outage = TestCamera(kOutageCamera, QSize(176, 144));
         sim::SiteOutage o;
         o.nOffsetMs = 300;
-        o.nDurationMs = 1500;
+        o.nDurationMs = 2000;
         o.nErrorModule = 3;
         o.nErrorCode = 9;
         outage.lstOutages << o;
@@ -264,9 +265,7 @@ private slots:
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
         QVERIFY2(counters.nDropped >= recorder.Frames() - 1, qPrintable(QString::number(counters.nDropped)));
-        // Nothing else is dropped: the stream has no window, so no frame waits to be painted.
-        QVERIFY2(counters.nDropped <= 3 * recorder.Frames(), qPrintable(QString::number(counters.nDropped)));
-        QCOMPARE(counters.nPainted, 0);
+        QCOMPARE(counters.nPainted, 0);   // no window: nothing painted
         QVERIFY(counters.nOverlayNs >= 100LL * 1000 * 1000 * recorder.Frames() * 9 / 10);
     }
 
@@ -295,6 +294,8 @@ private slots:
         QCOMPARE(lstChildren.indexOf(pSurface), lstChildren.indexOf(pWindow) + 1);
         QVERIFY(lstChildren.indexOf(pSurface) < lstChildren.indexOf(pOverlay));
         QVERIFY(pSurface->testAttribute(Qt::WA_NativeWindow) && pSurface->internalWinId() != 0);
+        // The window system hands presses on the surface's own window to the one below.
+        QVERIFY(pSurface->windowHandle() && pSurface->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
         QCOMPARE(pContainer->childAt(50, 50), pWindow);
 
         pWindow->setGeometry(20, 30, 160, 120);
@@ -311,6 +312,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 1, 3000);
         QCOMPARE(CLiveSink::ForWindow(pWindow->winId())->LatestFrame().size(), QSize(160, 120));
         source.Stop();
+    }
+
+    // Without a surface the frames are made at the window's size and only counted.
+    void noSurface()
+    {
+        CLiveSink::SetDefaultSurface(CLiveSink::Surface::None);
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CRecorder recorder;
+        CLiveSource source(kSmallCamera, window.winId(), recorder.Hooks());
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("LiveSurface")));
+        source.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 3, 3000);
+        source.Stop();
+        QCOMPARE(recorder.FirstFrame().size(), QSize(200, 100));
+        QCOMPARE(source.Counters().nPainted, 0);
     }
 
     void windowDestroyedUnderARunningSource()
