@@ -196,6 +196,10 @@ void CStreamPlayToolBar::SetToolBarMode(int iMode, bool bSupportReversePlay)
     if (iMode != m_iMode) {
         GetExtendWidget()->hide();
     }
+    // The buttons of the previous layout leave the bar's groups, so that a
+    // button of the other set cannot come up in this one.
+    DeleteWidgets(m_listConfigGroup);
+    DeleteWidgets(m_listFixedGroup);
     m_listFixedGroup.clear();
     m_listConfigGroup.clear();
     for (VantrelGUIToolkit::CAction* pAction : HeldActions()) {
