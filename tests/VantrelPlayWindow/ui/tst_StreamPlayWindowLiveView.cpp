@@ -9,6 +9,7 @@
 #include <SimHost.h>
 #include <StandIn/Script.h>
 #include <sim/host/SimCamera.h>
+#include <sim/swipes/CameraAlarmTimelinePlayer.h>
 
 #include "PaneFixture.h"
 #include "controller/LiveViewEvent.h"
@@ -330,6 +331,29 @@ private slots:
             m_pPane->OnUpdateAlarmState(channel.toStdString(), plugin.toStdString(), enumMotion, false, QString());
             QVERIFY(pAlarm->isHidden());
         }
+    }
+
+    // The host's alarm events of a camera: those active at the start show, later ones come and go.
+    void hostAlarmsOfThePreviewedCamera()
+    {
+        sim::SiteCameraAlarm motion;
+        motion.nCameraId = static_cast<int>(kLobby);
+        motion.nAlarmType = 3;
+        motion.strName = "Motion Detection";
+        motion.nDurationMs = 600000;
+        sim::CCameraAlarmTimelinePlayer player;
+        player.Start({motion});
+        QTRY_COMPARE(player.GetStartCount(), 1);
+
+        QVERIFY(StartAndWait(m_pPane.get(), kLobby));
+        QLabel* pAlarm = Child<QLabel>(m_pPane.get(), "m_pLabAlarmState");
+        QVERIFY(!pAlarm->isHidden());
+        QVERIFY(pAlarm->toolTip().contains("Motion Detection"));
+
+        player.Stop();
+        QTRY_VERIFY(pAlarm->isHidden());
+        player.Start({motion});
+        QTRY_VERIFY(!pAlarm->isHidden());
     }
 
     void anAlarmWithoutPreviewIsIgnored()
