@@ -64,6 +64,7 @@ private slots:
             for (sim::SiteCamera& camera : site.lstCameras) {
                 if (camera.nId == static_cast<int>(kLobby)) camera.nDeviceCategory = 100;
                 if (camera.nId == static_cast<int>(kServer)) camera.nKind = 4;
+                camera.nLinkedDoorId = camera.nId == static_cast<int>(kEntrance) ? 1 : -1;
             }
         });
     }
@@ -219,6 +220,36 @@ private slots:
         Deliver(6);
         QCOMPARE(pTip->GetTipText(), QString());
         QVERIFY(pTip->isHidden());
+    }
+
+    // The start shows the door items of a camera linked to a door, and the linkage item while the host
+    // supports access control.
+    void startShowsTheDoorItems_data()
+    {
+        QTest::addColumn<unsigned int>("camera");
+        QTest::addColumn<bool>("accessControl");
+        QTest::addColumn<bool>("doorAction");
+        QTest::addColumn<bool>("linkage");
+        QTest::newRow("linked door") << kEntrance << true << true << true;
+        QTest::newRow("no linked door") << kLobby << true << false << true;
+        QTest::newRow("no access control") << kEntrance << false << true << false;
+    }
+    void startShowsTheDoorItems()
+    {
+        QFETCH(unsigned int, camera);
+        QFETCH(bool, accessControl);
+        QFETCH(bool, doorAction);
+        QFETCH(bool, linkage);
+        StandIn::Script::Instance().SetAnswer("CPublicClientController::IsSupportAccessControl", accessControl);
+        m_pPane = MakePane(&m_plugin, QSize(402, 302), {3, 37, 38});
+        auto* pMenu = m_pPane->findChild<CLiveViewMenuMgr*>();
+        pMenu->SetActionVisible(37, !linkage);
+        pMenu->SetActionVisible(38, !doorAction);
+
+        QVERIFY(StartAndWait(m_pPane.get(), camera));
+
+        QCOMPARE(pMenu->GetAction(38)->isVisible(), doorAction);
+        QCOMPARE(pMenu->GetAction(37)->isVisible(), linkage);
     }
 
     void aStreamFailureStopsTheTalkOfACategory100Device()
