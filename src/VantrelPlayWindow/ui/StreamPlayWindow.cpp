@@ -248,6 +248,11 @@ void CStreamPlayWindow::UnbindPlugins()
 {
     m_pControllerPlugin = nullptr;
     m_pPlaybackPlugin = nullptr;
+    // The controller holds the same plugin; its stop notification may still
+    // be queued when the client deletes the plugin right after this call.
+    if (m_pLiveViewController) {
+        m_pLiveViewController->UnbindPlugin();
+    }
 }
 
 void CStreamPlayWindow::SetDisplayRatioMode(int nRatio)

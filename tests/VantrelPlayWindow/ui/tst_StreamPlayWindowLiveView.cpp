@@ -186,6 +186,20 @@ private slots:
         QVERIFY(!StateShown(m_pPane.get(), "m_pLabVoiceState"));
     }
 
+    // A client stops the pane, unbinds and deletes its plugin at once: the stop notification still
+    // on its way from the library's worker must not reach the plugin.
+    void afterStopAndUnbindThePluginIsNotAskedAgain()
+    {
+        StartEntrance();
+        QSignalSpy spy(m_pPane.get(), &CStreamPlayWindow::SignalUpdateLiveViewState);
+        m_pPane->StopPlay();
+        m_pPane->UnbindPlugins();
+        const int nLookups = m_plugin.m_nCalls;
+        QTest::qWait(300);
+        QCOMPARE(m_plugin.m_nCalls, nLookups);
+        QCOMPARE(spy.count(), 0);
+    }
+
     // Codes 7 and 8: the tip over the video and the event notice; a stream that needs its key gets no tip.
     void connectionTips_data()
     {

@@ -76,6 +76,9 @@ public:
     // without the operator's right or when the library refuses.
     bool StartPreview(ID idCamera, int nStreamType);
     void StopPreview();
+    // The pane's client unbinds its plugin before deleting it: from now on
+    // no notification still on its way and no later call asks the plugin.
+    void UnbindPlugin() { m_pPlugin = nullptr; }
     // A camera went away: a preview of it stops without an operation log.
     void RemoveCamera(ID idCamera);
     // The host's tool-bar configuration; null when the host keeps none.
