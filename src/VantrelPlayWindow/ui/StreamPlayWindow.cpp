@@ -33,14 +33,8 @@ const char* const kCloseButtonStyle =
     "CStreamPlayWindow QPushButton#m_pCloseBtn{ border-image:url(:/VantrelDesk/MainView/Images/MainView/CloseView.png); }"
     "CStreamPlayWindow QPushButton:hover#m_pCloseBtn{ border-image:url(:/VantrelDesk/MainView/Images/MainView/CloseViewHover.png); }";
 
-// The live-view action that decides whether a pane can play back.
-const int kPlaybackAction = 13;
-
-// On-screen modes (the on-screen PTZ controller's numbering).
-const int kModeNone = 0;
-const int kModeWindowPtz = 1;
-const int kModeDigitalZoom = 2;
-const int kModeBallLinkage = 5;
+using Menu = CLiveViewMenuMgr;
+using Ptz = COnScreenPtzController;
 
 // The host's camera operation right of PTZ control; the host reports a refusal to the operator itself.
 const int kRightPtz = 2;
@@ -92,7 +86,7 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     m_pLiveViewWindow->stackUnder(m_pStateBar);
     m_pLiveViewWindow->stackUnder(m_pLiveViewEventTip);
 
-    m_bPlaybackSupported = lstLiveViewActions.contains(kPlaybackAction);
+    m_bPlaybackSupported = lstLiveViewActions.contains(Menu::ActionPlayback);
     m_pLiveViewMenuMgr = new CLiveViewMenuMgr(this);
     m_pLiveViewMenuMgr->SetFireInfoMode(m_nFireInfoMode);
     m_pLiveViewMenuMgr->CreateMenu(lstLiveViewActions);
@@ -116,7 +110,7 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     m_pTimeSliderBar->hide();
 
     m_pOnScreenPtz = new COnScreenPtzController(this, m_pLiveViewMenuMgr);
-    m_pOnScreenPtz->SetMode(kModeNone, true);
+    m_pOnScreenPtz->SetMode(Ptz::MODE_NONE, true);
 
     m_pLiveViewController = new CLiveViewController(this, m_pLiveViewWindow, m_pLiveViewMenuMgr, m_pControllerPlugin);
 
@@ -214,7 +208,7 @@ void CStreamPlayWindow::LeaveOnScreenMode()
         return;
     }
     const int nMode = m_pOnScreenPtz->GetMode();
-    if (nMode != kModeNone && nMode != kModeBallLinkage) {
+    if (nMode != Ptz::MODE_NONE && nMode != Ptz::MODE_BALL_LINKAGE) {
         m_pOnScreenPtz->SetLastMode(nMode);
         m_pOnScreenPtz->SetMode(nMode, false);
     }
@@ -286,9 +280,9 @@ void CStreamPlayWindow::CloseSound()
 void CStreamPlayWindow::SetSoundStateLabel(bool bOpen)
 {
     if (bOpen) {
-        m_pStateBar->AddState(1);
+        m_pStateBar->AddState(CStreamPlayStateBar::StateVoice);
     } else {
-        m_pStateBar->RemoveState(1);
+        m_pStateBar->RemoveState(CStreamPlayStateBar::StateVoice);
     }
 }
 
@@ -460,22 +454,22 @@ void CStreamPlayWindow::ApplySelectionName(const char* szName)
 void CStreamPlayWindow::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType,
                                                   int /*iRelayTime*/, uint /*iVoiceChannel*/)
 {
-    if (!m_pLiveViewMenuMgr || enumActionType == 0 || !m_pLiveViewMenuMgr->GetAction(enumActionType)) {
+    if (!m_pLiveViewMenuMgr || enumActionType == Menu::ActionNone || !m_pLiveViewMenuMgr->GetAction(enumActionType)) {
         return;
     }
-    switch (static_cast<int>(enumActionType)) {
-    case 3: // "Stop Preview"
+    switch (enumActionType) {
+    case Menu::ActionStopPreview:
         StopPreview();
         emit SignalPlayClosedByBtn();
         break;
-    case 10: // "Open Window PTZ Control"
-        ToggleOnScreenMode(kModeWindowPtz);
+    case Menu::ActionWindowPTZ:
+        ToggleOnScreenMode(Ptz::MODE_WINDOW_PTZ);
         break;
-    case 11: // "Open Zoom"
-        ToggleOnScreenMode(kModeDigitalZoom);
+    case Menu::ActionEZoom:
+        ToggleOnScreenMode(Ptz::MODE_DIGITAL_ZOOM);
         break;
-    case 22: // "Start Ball Linkage"
-        ToggleOnScreenMode(kModeBallLinkage);
+    case Menu::ActionBallLinkage:
+        ToggleOnScreenMode(Ptz::MODE_BALL_LINKAGE);
         break;
     default:
         break;

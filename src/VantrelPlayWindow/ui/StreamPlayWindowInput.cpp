@@ -41,10 +41,8 @@ const int kRatioFourThree = 1;
 const int kRatioSixteenNine = 2;
 const int kRatioPicture = 3;
 
-// Live-view menu items.
-const int kItemZoom = 11;
-const int kItemFishEye = 21;
-const int kItemBallLinkage = 22;
+using Menu = CLiveViewMenuMgr;
+using Ptz = COnScreenPtzController;
 
 // A wheel step of optical zoom: start, wait, stop, wait.
 const int kWheelStepWaitMs = 100;
@@ -56,8 +54,8 @@ const char* const kDragPixmap = ":/VantrelDesk/Tree/Images/Public/Control/Tree/C
 
 bool IsDrawCallbackMode(int nMode)
 {
-    // Digital zoom, 3D positioning, regional exposure, regional focus.
-    return nMode == 2 || nMode == 3 || nMode == 7 || nMode == 8;
+    return nMode == Ptz::MODE_DIGITAL_ZOOM || nMode == Ptz::MODE_3D_POSITION || nMode == Ptz::MODE_REGIONAL_EXPOSURE ||
+           nMode == Ptz::MODE_REGIONAL_FOCUS;
 }
 
 } // namespace
@@ -225,7 +223,7 @@ void CStreamPlayWindow::mousePressEvent(QMouseEvent* pEvent)
         return;
     }
     const int nMode = m_pOnScreenPtz->GetMode();
-    if (nMode != 0 && IsLiveCurrent()) {
+    if (nMode != Ptz::MODE_NONE && IsLiveCurrent()) {
         if (pEvent->button() == Qt::LeftButton) {
             QCursor cursor;
             m_pOnScreenPtz->LButtonDown(m_pLiveViewWindow->mapFrom(this, pEvent->pos()), &cursor);
@@ -244,13 +242,13 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
 {
     const int nMode = m_pOnScreenPtz->GetMode();
     const bool bLeftHeld = (pEvent->buttons() & Qt::LeftButton) != 0;
-    if (nMode != 0 || !bLeftHeld) {
+    if (nMode != Ptz::MODE_NONE || !bLeftHeld) {
         if (IsPreviewing() && IsLiveCurrent()) {
             QCursor cursor = this->cursor();
             m_pOnScreenPtz->MouseMove(m_pLiveViewWindow->mapFrom(this, pEvent->pos()), &cursor, bLeftHeld);
             setCursor(cursor);
             const int nModeNow = m_pOnScreenPtz->GetMode();
-            if (nModeNow == 4 || nModeNow == 5) {
+            if (nModeNow == Ptz::MODE_MANUAL_TRACK || nModeNow == Ptz::MODE_BALL_LINKAGE) {
                 RegisterOverlayDraw();
             }
         }
@@ -269,7 +267,7 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
 void CStreamPlayWindow::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     const int nMode = m_pOnScreenPtz->GetMode();
-    if (nMode == 0 || IsPlaybackShown()) {
+    if (nMode == Ptz::MODE_NONE || IsPlaybackShown()) {
         m_ptPress = QPoint();
     } else if (pEvent->button() == Qt::LeftButton) {
         m_pOnScreenPtz->LButtonUp(m_pLiveViewWindow->mapFrom(this, pEvent->pos()));
@@ -298,7 +296,7 @@ void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
     const QPoint ptDelta = pEvent->angleDelta();
     if (ptDelta.y() != 0 && ptDelta.x() == 0 &&
         Host()->IsEnableWheelControlZoom()) {
-        if (m_pLiveViewMenuMgr->IsActionOpened(kItemZoom)) {
+        if (m_pLiveViewMenuMgr->IsActionOpened(Menu::ActionEZoom)) {
             const QPoint pt = m_pLiveViewWindow->mapFrom(this, pEvent->position().toPoint());
             if (ptDelta.y() > 0) {
                 m_pOnScreenPtz->DigitalZoomIn(pt);
@@ -407,8 +405,8 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
     }
     vantreldesk::ICamera* pCamera = GetPreviewCamera();
     if (pCamera) {
-        m_pLiveViewMenuMgr->SetActionVisible(kItemFishEye, true);
-        m_pLiveViewMenuMgr->SetActionVisible(kItemBallLinkage, true);
+        m_pLiveViewMenuMgr->SetActionVisible(Menu::ActionFishEyeExpansion, true);
+        m_pLiveViewMenuMgr->SetActionVisible(Menu::ActionBallLinkage, true);
     }
     auto* pDevice = pCamera
                         ? dynamic_cast<vantreldesk::IAbstractMorvDevice*>(Host()->GetIDeviceByGUID(pCamera->GetDeviceGUID()))

@@ -34,33 +34,15 @@ CPublicClientController* Host()
     return VantrelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
 }
 
-// The live-view codes of a CLiveViewEvent.
-enum LiveViewCode
-{
-    kPreviewStarted = 0,
-    kPreviewStopped = 1,
-    kRecordStarted = 2,
-    kRecordStateChanged = 3,
-    kReconnected = 6,
-    kStreamFailed = 7,
-    kConnecting = 8,
-    kSoundOpened = 9,
-    kSoundClosed = 10,
-    kPictureSizeChanged = 12,
-    kStreamEncrypted = 13,
-    kVoiceTalkException = 15,
-    kPtzException = 16,
-    kPtzControlFailed = 17,
-    kCloudVoiceStarted = 18,
-    kCloudVoiceStopped = 19,
-    kRestartPreview = 21,
-};
+using VantrelPlayWindow::CLiveViewEvent;
+using State = CStreamPlayStateBar::State;
+using Menu = CLiveViewMenuMgr;
 
-// State bar states.
-const int kStatePlayback = 0;
-const int kStateSound = 1;
-const int kStateTalk = 2;
-const int kStateScheduleRecord = 3;
+// Record types of a recording started by an event (the live-view
+// controller's own recordings are manual, CLiveViewController::ManualRecord).
+const int kRecordTypeMotion = 1;
+const int kRecordTypeAlarm = 2;
+const int kRecordTypeAlarmOrMotion = 3;
 
 // The stream type every pane asks for.
 const int kDefaultStreamType = 100;
@@ -80,11 +62,6 @@ const int kStreamKeyErrorCode = 104;
 const unsigned int kNoId = 0xFFFFFFFFu;
 
 const char* const kLogAuthor = "StreamPlayWindow";
-
-// Items of the live-view menu shown by the start state.
-const int kItemManualThermometry = 35;
-const int kItemLinkageAccessPoint = 37;
-const int kItemDoorAction = 38;
 
 QString CameraName(vantreldesk::ICamera* pCamera)
 {
@@ -111,61 +88,61 @@ void CStreamPlayWindow::OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent 
     const int nModule = eventLiveView.GetErrorModule();
     const int nCode = eventLiveView.GetErrorCode();
     switch (eventLiveView.GetEventCode()) {
-    case kPreviewStarted:
+    case CLiveViewEvent::PreviewStarted:
         SetLiveViewStartState(pCamera);
         break;
-    case kPreviewStopped:
+    case CLiveViewEvent::PreviewStopped:
         SetLiveViewStopState(pCamera);
         break;
-    case kRecordStarted:
-    case kRecordStateChanged:
+    case CLiveViewEvent::RecordStarted:
+    case CLiveViewEvent::RecordStopped:
         SetRecordState(pCamera);
         break;
-    case kReconnected:
+    case CLiveViewEvent::StreamReconnected:
         SetReconnectedState(pCamera);
         break;
-    case kStreamFailed:
+    case CLiveViewEvent::StreamReconnecting:
         ShowReconnectingTip(pCamera, nModule, nCode);
         if (pCamera->GetDeviceCategory() == kCategoryCloudDevice) {
             StopVoiceTalkOfPreview();
         }
         break;
-    case kConnecting:
+    case CLiveViewEvent::StreamFailed:
         ShowConnectingTip(pCamera, nModule, nCode);
         break;
-    case kSoundOpened:
-        m_pStateBar->AddState(kStateSound);
+    case CLiveViewEvent::SoundOpened:
+        m_pStateBar->AddState(State::StateVoice);
         break;
-    case kSoundClosed:
-        m_pStateBar->RemoveState(kStateSound);
+    case CLiveViewEvent::SoundClosed:
+        m_pStateBar->RemoveState(State::StateVoice);
         break;
-    case kPictureSizeChanged:
+    case CLiveViewEvent::StreamFailureCleared:
         UpdateDisplayLayout(true, false);
         break;
-    case kStreamEncrypted:
+    case CLiveViewEvent::StreamKeyInvalid:
         ShowStreamEncryptedNotice(pCamera);
         break;
-    case kVoiceTalkException:
+    case CLiveViewEvent::VoiceTalkException:
         ShowNotice(tr("Voice talk exception.") + ErrorText(nModule, nCode));
         StopVoiceTalkOfPreview();
         break;
-    case kPtzException:
+    case CLiveViewEvent::PtzException:
         ShowNotice(tr("PTZ Exception.") + ErrorText(nModule, nCode));
         break;
-    case kPtzControlFailed:
+    case CLiveViewEvent::PtzControlFailed:
         ShowNotice(tr("controls PTZ failed.") + ErrorText(nModule, nCode));
         break;
-    case kCloudVoiceStarted:
+    case CLiveViewEvent::CloudVoiceMessage:
         if (nCode == 0) {
             Host()->SetTelunoVoiceMessage(1, 0);
         }
         break;
-    case kCloudVoiceStopped:
+    case CLiveViewEvent::CloudVoiceMessageEnd:
         if (nCode == 0) {
             Host()->SetTelunoVoiceMessage(2, 0);
         }
         break;
-    case kRestartPreview:
+    case CLiveViewEvent::PreviewRestart:
         if (m_pLiveViewController) {
             StartPreview(static_cast<unsigned int>(pCamera->GetCameraID()), kDefaultStreamType);
         }
@@ -194,9 +171,9 @@ void CStreamPlayWindow::ShowStreamEncryptedNotice(vantreldesk::ICamera* pCamera)
 void CStreamPlayWindow::OnUpdateVoiceTalkState(bool bTalk)
 {
     if (bTalk) {
-        m_pStateBar->AddState(kStateTalk);
+        m_pStateBar->AddState(State::StateTalk);
     } else {
-        m_pStateBar->RemoveState(kStateTalk);
+        m_pStateBar->RemoveState(State::StateTalk);
     }
 }
 
@@ -277,7 +254,7 @@ void CStreamPlayWindow::SetLiveViewStartState(vantreldesk::ICamera* pCamera)
     }
 
     if (m_pLiveViewController && m_pLiveViewMenuMgr) {
-        m_pLiveViewMenuMgr->SetActionVisible(kItemManualThermometry,
+        m_pLiveViewMenuMgr->SetActionVisible(Menu::ActionManualThermometry,
                                              m_pLiveViewController->IsSupportManualThermometry());
     }
 
@@ -286,10 +263,10 @@ void CStreamPlayWindow::SetLiveViewStartState(vantreldesk::ICamera* pCamera)
     // A camera linked to a door offers the door's actions.
     const bool bLinkedDoor = pCamera && pCamera->GetLinkageAccessPoint() != kNoId;
     m_pTimeSliderBar->SetDoorActionButtonsVisible(bLinkedDoor);
-    m_pLiveViewMenuMgr->SetActionVisible(kItemDoorAction, bLinkedDoor);
+    m_pLiveViewMenuMgr->SetActionVisible(Menu::ActionDoorAction, bLinkedDoor);
 
     m_pLiveViewMenuMgr->SetActionVisible(
-        kItemLinkageAccessPoint, Host()->IsSupportAccessControl());
+        Menu::ActionLinkageAccessPoint, Host()->IsSupportAccessControl());
 
     SetRecordState(pCamera);
 }
@@ -354,7 +331,7 @@ void CStreamPlayWindow::SetLiveViewStopState(vantreldesk::ICamera* /*pCamera*/)
         ReturnToLiveView(true);
     }
     update();
-    m_pOnScreenPtz->SetMode(0, true);
+    m_pOnScreenPtz->SetMode(COnScreenPtzController::MODE_NONE, true);
     m_pStateBar->SetRightOffset(0);
     m_pCloseBtn->hide();
 }
@@ -365,28 +342,28 @@ void CStreamPlayWindow::SetRecordState(vantreldesk::ICamera* /*pCamera*/)
         return;
     }
     if (!IsPreviewing()) {
-        m_pStateBar->RemoveState(kStateScheduleRecord);
+        m_pStateBar->RemoveState(State::StateScheduleRecord);
         return;
     }
-    const int nRecordType = m_pLiveViewController->GetRecordType();
-    switch (nRecordType) {
-    case -1:
-        m_pStateBar->RemoveState(kStateScheduleRecord);
+    // The controller's record type to the state bar's record state.
+    switch (m_pLiveViewController->GetRecordType()) {
+    case CLiveViewController::StopRecord:
+        m_pStateBar->RemoveState(State::StateScheduleRecord);
         break;
-    case 1:
-        m_pStateBar->AddState(4);
+    case kRecordTypeMotion:
+        m_pStateBar->AddState(State::StateMotionRecord);
         break;
-    case 2:
-        m_pStateBar->AddState(5);
+    case kRecordTypeAlarm:
+        m_pStateBar->AddState(State::StateAlarmRecord);
         break;
-    case 3:
-        m_pStateBar->AddState(7);
+    case kRecordTypeAlarmOrMotion:
+        m_pStateBar->AddState(State::StateAlarmOrMotionRecord);
         break;
-    case 6:
-        m_pStateBar->AddState(6);
+    case CLiveViewController::ManualRecord:
+        m_pStateBar->AddState(State::StateManualRecord);
         break;
     default:
-        m_pStateBar->AddState(kStateScheduleRecord);
+        m_pStateBar->AddState(State::StateScheduleRecord);
         break;
     }
 }
@@ -461,7 +438,7 @@ void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)
     m_pTimeSliderBar->SetTimeSliderMode(0, false);
 
     SetRecordState(GetPreviewCamera());
-    m_pStateBar->RemoveState(kStatePlayback);
+    m_pStateBar->RemoveState(State::StatePlayback);
 
     QCursor cursor = this->cursor();
     m_pOnScreenPtz->UpdateCursor(m_pLiveViewWindow->mapFromGlobal(QCursor::pos()), cursor);
@@ -470,9 +447,9 @@ void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)
     emit SignalPlayTypeChanged(false);
 
     if (IsCurrentSoundOpen()) {
-        m_pStateBar->AddState(kStateSound);
+        m_pStateBar->AddState(State::StateVoice);
     } else {
-        m_pStateBar->RemoveState(kStateSound);
+        m_pStateBar->RemoveState(State::StateVoice);
     }
 }
 
