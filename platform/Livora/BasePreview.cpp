@@ -131,6 +131,11 @@ public:
     mutable std::mutex mutexFrame;
     QImage imageLast;
 
+    // Recording and sound, each a state of the running stream whose change
+    // the worker notifies: on (false without a stream) and off (false when
+    // it was off).
+    bool SwitchOn(std::atomic<bool>& bState, int nCode);
+    bool SwitchOff(std::atomic<bool>& bState, int nCode);
     void Notify(uint32_t nCamera, int nCode, int nErrorModule, int nErrorCode);
     void Overlay(QImage& frame);
 
@@ -166,6 +171,29 @@ void CBasePreview::CImpl::Notify(uint32_t nCamera, int nCode, int nErrorModule, 
          {"errorModule", param.nErrorModule}, {"errorCode", param.nErrorCode},
          {"observers", observers.Count()}});
     observers.Notify([&param](CPreviewObserver* p) { p->PreviewStateChanged(param); });
+}
+
+bool CBasePreview::CImpl::SwitchOn(std::atomic<bool>& bState, int nCode)
+{
+    if (!pSource) {
+        ReportError(kErrorNotPreviewing, QStringLiteral("No preview runs."));
+        return false;
+    }
+    if (!bState.exchange(true)) {
+        pSource->Inject(nCode, 0, 0);
+    }
+    return true;
+}
+
+bool CBasePreview::CImpl::SwitchOff(std::atomic<bool>& bState, int nCode)
+{
+    if (!bState.exchange(false)) {
+        return false;
+    }
+    if (pSource) {
+        pSource->Inject(nCode, 0, 0);
+    }
+    return true;
 }
 
 void CBasePreview::CImpl::Overlay(QImage& frame)
@@ -448,26 +476,14 @@ bool CBasePreview::IsRecord() const
 
 bool CBasePreview::StartRecord()
 {
-    CImpl& d = *m_pImpl;
-    const bool bOk = d.pSource != nullptr;
-    if (bOk && !d.bRecord) {
-        d.bRecord = true;
-        d.pSource->Inject(CPreviewObserver::kRecordStarted, 0, 0);
-    } else if (!bOk) {
-        ReportError(kErrorNotPreviewing, QStringLiteral("No preview runs."));
-    }
+    const bool bOk = m_pImpl->SwitchOn(m_pImpl->bRecord, CPreviewObserver::kRecordStarted);
     Record("StartRecord", {}, bOk);
     return bOk;
 }
 
 bool CBasePreview::StopRecord()
 {
-    CImpl& d = *m_pImpl;
-    const bool bOk = d.bRecord;
-    if (bOk) {
-        d.bRecord = false;
-        if (d.pSource) d.pSource->Inject(CPreviewObserver::kRecordStopped, 0, 0);
-    }
+    const bool bOk = m_pImpl->SwitchOff(m_pImpl->bRecord, CPreviewObserver::kRecordStopped);
     Record("StopRecord", {}, bOk);
     return bOk;
 }
@@ -481,26 +497,14 @@ bool CBasePreview::IsOpenSound() const
 
 bool CBasePreview::OpenSound()
 {
-    CImpl& d = *m_pImpl;
-    const bool bOk = d.pSource != nullptr;
-    if (bOk && !d.bSound) {
-        d.bSound = true;
-        d.pSource->Inject(CPreviewObserver::kSoundOpened, 0, 0);
-    } else if (!bOk) {
-        ReportError(kErrorNotPreviewing, QStringLiteral("No preview runs."));
-    }
+    const bool bOk = m_pImpl->SwitchOn(m_pImpl->bSound, CPreviewObserver::kSoundOpened);
     Record("OpenSound", {}, bOk);
     return bOk;
 }
 
 bool CBasePreview::CloseSound()
 {
-    CImpl& d = *m_pImpl;
-    const bool bOk = d.bSound;
-    if (bOk) {
-        d.bSound = false;
-        if (d.pSource) d.pSource->Inject(CPreviewObserver::kSoundClosed, 0, 0);
-    }
+    const bool bOk = m_pImpl->SwitchOff(m_pImpl->bSound, CPreviewObserver::kSoundClosed);
     Record("CloseSound", {}, bOk);
     return bOk;
 }

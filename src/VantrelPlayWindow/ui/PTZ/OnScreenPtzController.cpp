@@ -108,30 +108,27 @@ void COnScreenPtzController::SetMode(int iMode, bool bOpen)
 
 void COnScreenPtzController::LeaveMode(int iMode)
 {
-    switch (iMode) {
-    case MODE_WINDOW_PTZ: SetWindowPtzState(false); break;
-    case MODE_DIGITAL_ZOOM: SetEZoomState(false); break;
-    case MODE_3D_POSITION: Set3DPositionState(false); break;
-    case MODE_MANUAL_TRACK: SetManualTrackState(false); break;
-    case MODE_BALL_LINKAGE: SetBallLinkageState(false); break;
-    case MODE_REGIONAL_EXPOSURE: SetRegionalExposureState(false); break;
-    case MODE_REGIONAL_FOCUS: SetRegionalFocusState(false); break;
-    default: return;   // 0, 6 and unknown modes: no steps, no restore signal
+    if (SetModeState(iMode, false)) {
+        emit SignalRestoreMouseCursor();
     }
-    emit SignalRestoreMouseCursor();
 }
 
 void COnScreenPtzController::EnterMode(int iMode)
 {
+    SetModeState(iMode, true);
+}
+
+bool COnScreenPtzController::SetModeState(int iMode, bool bOpen)
+{
     switch (iMode) {
-    case MODE_WINDOW_PTZ: SetWindowPtzState(true); break;
-    case MODE_DIGITAL_ZOOM: SetEZoomState(true); break;
-    case MODE_3D_POSITION: Set3DPositionState(true); break;
-    case MODE_MANUAL_TRACK: SetManualTrackState(true); break;
-    case MODE_BALL_LINKAGE: SetBallLinkageState(true); break;
-    case MODE_REGIONAL_EXPOSURE: SetRegionalExposureState(true); break;
-    case MODE_REGIONAL_FOCUS: SetRegionalFocusState(true); break;
-    default: break;
+    case MODE_WINDOW_PTZ: SetWindowPtzState(bOpen); return true;
+    case MODE_DIGITAL_ZOOM: SetEZoomState(bOpen); return true;
+    case MODE_3D_POSITION: Set3DPositionState(bOpen); return true;
+    case MODE_MANUAL_TRACK: SetManualTrackState(bOpen); return true;
+    case MODE_BALL_LINKAGE: SetBallLinkageState(bOpen); return true;
+    case MODE_REGIONAL_EXPOSURE: SetRegionalExposureState(bOpen); return true;
+    case MODE_REGIONAL_FOCUS: SetRegionalFocusState(bOpen); return true;
+    default: return false;   // 0, 6 and unknown modes: no steps (and on leaving, no restore signal)
     }
 }
 

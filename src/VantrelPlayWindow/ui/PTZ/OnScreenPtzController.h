@@ -146,6 +146,8 @@ private:
     void SetRegionalFocusState(bool bOpen);
     void LeaveMode(int iMode);
     void EnterMode(int iMode);
+    // The steps of opening or closing a mode; false for a mode without any.
+    bool SetModeState(int iMode, bool bOpen);
     void ApplyOpenChange(int iMode, bool bOpen);
     void WriteMode(int iMode);
 
