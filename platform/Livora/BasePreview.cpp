@@ -104,7 +104,6 @@ public:
     std::string strLastSnapshot;
     FrameCounters countersLast;   // of the stream stopped last
 
-    std::atomic<bool> bPreview{false};
     std::atomic<bool> bRecord{false};
     std::atomic<bool> bSound{false};
     std::atomic<long> nPort{-1};
@@ -163,9 +162,6 @@ void CBasePreview::CImpl::Notify(uint32_t nCamera, int nCode, int nErrorModule, 
     param.nCameraID = nCamera;
     param.nErrorModule = nErrorModule;
     param.nErrorCode = nErrorCode;
-    if (nCode == CPreviewObserver::kPreviewStopped) {
-        bPreview = false;
-    }
     StandIn::Journal::Instance().Record(kLibrary, QStringLiteral("PreviewStateChanged"),
         {{"code", param.nCode}, {"cameraId", param.nCameraID}, {"filePath", QString::fromStdString(param.strFilePath)},
          {"errorModule", param.nErrorModule}, {"errorCode", param.nErrorCode},
@@ -286,7 +282,6 @@ bool CBasePreview::StartPreview(WId hWnd, int nStreamType)
         hooks.overlay = [pImpl](QImage& frame) { pImpl->Overlay(frame); };
         d.pSource.reset(new sim::video::CLiveSource(static_cast<int>(d.nCameraId), hWnd, std::move(hooks)));
         d.pSource->SetDisplayRegion(d.arrRegion[0], d.arrRegion[1], d.arrRegion[2], d.arrRegion[3]);
-        d.bPreview = true;
         {
             std::lock_guard<std::mutex> lock(CImpl::RunningMutex());
             CImpl::Running().insert(pImpl);
@@ -319,7 +314,6 @@ bool CBasePreview::StopPreview()
     } else {
         ReportError(kErrorNotPreviewing, QStringLiteral("No preview runs."));
     }
-    d.bPreview = false;
     d.bRecord = false;
     d.bSound = false;
     d.nPort = -1;
@@ -329,7 +323,8 @@ bool CBasePreview::StopPreview()
 
 bool CBasePreview::IsPreview() const
 {
-    const bool b = m_pImpl->pSource != nullptr && m_pImpl->bPreview;
+    // A stream runs from its start to its stop, whatever its worker notifies.
+    const bool b = m_pImpl->pSource != nullptr;
     Record("IsPreview", {}, b);
     return b;
 }

@@ -236,6 +236,24 @@ private slots:
         QVERIFY(preview.StopPreview());
     }
 
+    // A stop notification that a script hands to the worker leaves the stream
+    // running: the preview still says so, and its stop still ends the worker.
+    void injectedStopNotificationLeavesThePreviewStoppable()
+    {
+        CRecordingObserver observer;   // outlives the preview, whose end notifies it
+        Livora::CPreviewICamera preview;
+        preview.RegisterObserver(&observer);
+        preview.SetParam(Host()->GetICameraByID(102));
+        QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
+        QCOMPARE(Livora::CBasePreview::InjectNotification(102, Livora::CPreviewObserver::kPreviewStopped, 0, 0), 1);
+        QTRY_VERIFY(observer.Codes().contains(int(Livora::CPreviewObserver::kPreviewStopped)));
+        QVERIFY(preview.IsPreview());
+        QVERIFY(preview.StopPreview());
+        QVERIFY(!preview.IsPreview());
+        QCOMPARE(Livora::CBasePreview::RunningPreviewCount(), 0);
+        preview.SyncUnregisterObserver(&observer);
+    }
+
     void scriptedDelayHoldsTheStart()
     {
         StandIn::Script::Instance().SetDelay(QStringLiteral("CBasePreview::StartPreview"), 300);
