@@ -1,5 +1,7 @@
 #include "Action.h"
 
+#include <QPointer>
+
 #include <QAbstractButton>
 
 namespace VantrelGUIToolkit {
@@ -73,8 +75,12 @@ void CAction::OnLinkButtonClicked()
 {
     // A checkable button has already flipped itself: the action's toggle
     // (or, for a plain action, the mirror below) sets it to the action's state.
+    // A slot of the trigger may delete the action (its pane closed by it).
+    const QPointer<CAction> self(this);
     trigger();
-    OnChanged();
+    if (self) {
+        OnChanged();
+    }
 }
 
 } // namespace VantrelGUIToolkit

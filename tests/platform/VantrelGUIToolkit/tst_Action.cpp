@@ -21,6 +21,7 @@ private slots:
     void visibleMirroredAsItChanges();
     void relinkLetsGo();
     void buttonDeletedFirst();
+    void actionDeletedByItsOwnTrigger();
 };
 
 void tst_Action::clickTriggers_data()
@@ -142,6 +143,20 @@ void tst_Action::buttonDeletedFirst()
     }
     QVERIFY(!action.GetLinkButton());
     action.setEnabled(false);  // no button left to follow
+}
+
+// The action's owner may go away in a slot of the click (a pane closed by its
+// own button): the click must not touch the action afterwards.
+void tst_Action::actionDeletedByItsOwnTrigger()
+{
+    QWidget bar;
+    QToolButton* pButton = new QToolButton(&bar);
+    CAction* pAction = new CAction(QStringLiteral("Stop Preview"));
+    pAction->SetLinkButton(pButton);
+    QObject::connect(pAction, &QAction::triggered, pAction, [pAction] { delete pAction; });
+    QPointer<CAction> watch(pAction);
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QVERIFY(watch.isNull());
 }
 
 QTEST_MAIN(tst_Action)
