@@ -76,6 +76,18 @@ int main(int argc, char** argv)
             return Report(strError, 1);
         }
     }
+    if (!options.LiveCameraIds().isEmpty()) {
+        // The cameras are those of the site to be simulated: the file's, or
+        // the embedded one's.
+        const sim::SiteData siteCameras = options.SitePath().isEmpty() ? sim::CSiteLoader::DefaultSite() : site;
+        QList<unsigned int> lstSiteCameras;
+        for (const sim::SiteCamera& camera : siteCameras.lstCameras) {
+            lstSiteCameras.append(static_cast<unsigned int>(camera.nId));
+        }
+        if (!options.CheckLiveCameras(lstSiteCameras)) {
+            return Report(options.ErrorText(), CDemoOptions::kBadOptionsExit);
+        }
+    }
     QString strError;
     if (!CDemoHost::CheckPluginFile(options.PluginPath(), &strError)) {
         return Report(strError, 1);
