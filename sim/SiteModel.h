@@ -1,6 +1,7 @@
 #pragma once
 // Plain records of the simulated site, as read from a site file.
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,19 @@ struct SiteGroup
     QList<int> lstDoorIds;
 };
 
+// A stretch of time in which a camera's stream fails: from nOffsetMs after
+// the start of the run (and again every nRepeatMs, 0: once) for nDurationMs.
+// While it lasts the live source reports the failure with nErrorModule and
+// nErrorCode.
+struct SiteOutage
+{
+    int nOffsetMs = 0;
+    int nRepeatMs = 0;
+    int nDurationMs = 0;
+    int nErrorModule = 0;
+    int nErrorCode = 0;
+};
+
 struct SiteCamera
 {
     int nId = -1;
@@ -58,6 +72,36 @@ struct SiteCamera
     int nChannel = 1;
     bool bOnline = true;
     QString strDeviceGuid;     // the controller this camera is a channel of ("" = an encoder of its own)
+
+    // The picture.
+    int nWidth = 704;
+    int nHeight = 576;
+    int nFps = 25;
+
+    // The access-control point shown in the picture and commanded from the
+    // pane: by default the door of the reader linked to this camera; -1 none.
+    int nLinkedDoorId = -1;
+
+    // The operator's camera rights by right code; a code that is not listed
+    // is granted.
+    QMap<int, bool> mapRights;
+
+    // What the host reports about the camera's channel and device.
+    QString strChannelGuid;    // "" in the file: the camera's own GUID
+    QString strPluginId = QStringLiteral("sim.camera");
+    int nDeviceType = 0;       // 47: an eagle-eye device
+    int nDeviceCategory = 0;   // 100: the talk of such a device stops on reconnect
+    int nKind = 0;             // 4: a cloud device (its stream key can be typed in)
+    quint32 nTranscoderId = 0xFFFFFFFFu; // 0xFFFFFFFF: not behind a transcoder
+    int nIpTalk = 0;           // the IP-talk value
+    bool bTalkSupport = false;
+    int nTalkChannelCount = 0; // voice channels of the camera's device
+    bool bZeroChannel = false;
+    bool bEagle = false;       // eagle-eye (panoramic) channel
+
+    QList<SiteOutage> lstOutages;
+
+    bool IsRightGranted(int nRightCode) const { return mapRights.value(nRightCode, true); }
 };
 
 struct SitePerson
@@ -93,6 +137,18 @@ struct SiteTimelineEvent
     int nEventCode = 0x30902;  // access event code reported by the controller (legal card)
 };
 
+// A camera alarm on the site's timeline: it starts at nOffsetMs (and again
+// every nRepeatMs, 0: once) and ends nDurationMs later.
+struct SiteCameraAlarm
+{
+    int nCameraId = -1;
+    int nAlarmType = 3;        // vantreldesk::Alarm::AlarmType
+    QString strName;
+    int nOffsetMs = 0;
+    int nRepeatMs = 0;
+    int nDurationMs = 0;
+};
+
 struct SiteOperator
 {
     QString strName = QStringLiteral("admin");
@@ -110,6 +166,7 @@ struct SiteData
     QList<SiteCamera> lstCameras;
     QList<SitePerson> lstPeople;
     QList<SiteTimelineEvent> lstTimeline;
+    QList<SiteCameraAlarm> lstCameraAlarms;
     QString strCaptureFolder;  // where the host's configuration says captures go ("" = the demo's own folder)
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+// One running live stream of a simulated camera into a window: a worker
+// thread renders the camera's frames at its frame rate, crops them to the
+// display region, scales them to the window, lets the overlay hook draw on
+// them and hands them to the window's sink (CLiveSink), which shows the
+// newest one. The worker reports the stream's states through the notify
+// hook with the live-preview library's codes: 0 started, 1 stopped,
+// 7 (repeatedly) while an outage of the site lasts, 6 when it ends.
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+#include "FrameRenderer.h"
+
+namespace sim { namespace video {
+
+struct SinkCounters
+{
+    qint64 nPainted = 0;    // frames the sink painted
+    qint64 nDropped = 0;    // frames skipped (past due) or replaced before they were painted
+    qint64 nOverlayNs = 0;  // time spent in the overlay hook
+};
+
+class CLiveSource
+{
+public:
+    // The live-preview library's notification codes the source sends.
+    enum Code : int {
+        kStarted = 0,
+        kStopped = 1,
+        kReconnected = 6,
+        kReconnecting = 7
+    };
+
+    struct Hooks
+    {
+        std::function<void(int nCode, int nErrorModule, int nErrorCode)> notify; // worker thread
+        std::function<void(QImage& frame)> overlay;  // worker thread, frame at window size, before the sink
+    };
+
+    // GUI thread; finds or creates the sink of the window (a window that is
+    // no widget of this program gets a sink that only counts).
+    CLiveSource(int nCameraId, WId window, Hooks hooks);
+    ~CLiveSource();                      // Stop(); GUI thread
+    CLiveSource(const CLiveSource&) = delete;
+    CLiveSource& operator=(const CLiveSource&) = delete;
+
+    void Start();                        // the worker starts; notify(0) first
+    void Stop();                         // the worker notifies 1 and ends; returns after the join
+    bool IsRunning() const;
+    // Fractions of the picture: (1, 1, 0, 0) or (-1, -1, -1, -1) for the whole picture.
+    void SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);
+    // Where a PTZ camera looks; the default view until set.
+    void SetPtzView(const PtzView& view);
+    QSize PictureSize() const;           // the camera's resolution from the site
+    int CameraId() const;
+    // A notification sent from the worker, in order with its own.
+    void Inject(int nCode, int nErrorModule, int nErrorCode);
+    SinkCounters Counters() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_p;
+};
+
+}} // namespace sim::video
