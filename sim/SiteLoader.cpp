@@ -109,6 +109,55 @@ public:
         return true;
     }
 
+    // A transcoder id: a whole number 0..0xFFFFFFFF, or -1 for none (0xFFFFFFFF).
+    bool Transcoder(const QJsonObject& o, const QString& strWhere, quint32* pOut)
+    {
+        const QJsonValue v = o.value(QLatin1String("transcoderId"));
+        if (v.isUndefined() || v.isNull()) {
+            return true;
+        }
+        const double d = v.toDouble();
+        if (!v.isDouble() || std::floor(d) != d || d < -1 || d > 4294967295.0) {
+            return Fail(strWhere, QStringLiteral("\"transcoderId\" must be -1 or a whole number 0..4294967295, not %1").arg(Describe(v)));
+        }
+        *pOut = d < 0 ? 0xFFFFFFFFu : static_cast<quint32>(d);
+        return true;
+    }
+
+    // Rights by code: an object such as {"1": false, "7": true}.
+    bool Rights(const QJsonObject& o, const QString& strWhere, QMap<int, bool>* pOut)
+    {
+        const QJsonValue v = o.value(QLatin1String("rights"));
+        if (v.isUndefined() || v.isNull()) {
+            return true;
+        }
+        if (!v.isObject()) {
+            return Fail(strWhere, QStringLiteral("\"rights\" must be an object of right codes, not %1").arg(Describe(v)));
+        }
+        const QJsonObject rights = v.toObject();
+        for (auto it = rights.begin(); it != rights.end(); ++it) {
+            bool bOk = false;
+            const int nCode = it.key().toInt(&bOk);
+            if (!bOk || nCode < 0) {
+                return Fail(strWhere + QStringLiteral(".rights"), QStringLiteral("\"%1\" is no right code").arg(it.key()));
+            }
+            if (!it.value().isBool()) {
+                return Fail(strWhere + QStringLiteral(".rights"), QStringLiteral("right %1 must be true or false, not %2").arg(nCode).arg(Describe(it.value())));
+            }
+            pOut->insert(nCode, it.value().toBool());
+        }
+        return true;
+    }
+
+    // A stretch that recurs must end before it starts again.
+    bool Recurring(const QString& strWhere, int nRepeatMs, int nDurationMs)
+    {
+        if (nRepeatMs != 0 && nRepeatMs <= nDurationMs) {
+            return Fail(strWhere, QStringLiteral("\"every\" must be longer than \"for\""));
+        }
+        return true;
+    }
+
     bool Array(const QJsonObject& o, const char* szKey, const QString& strWhere, QJsonArray* pOut)
     {
         const QJsonValue v = o.value(QLatin1String(szKey));
@@ -304,7 +353,51 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         r.Int(o, "channel", strWhere, &cam.nChannel, false, 1, 4096);
         r.Bool(o, "online", strWhere, &cam.bOnline);
         r.String(o, "device", strWhere, &cam.strDeviceGuid, false);
+        r.Int(o, "width", strWhere, &cam.nWidth, false, 16, 8192);
+        r.Int(o, "height", strWhere, &cam.nHeight, false, 16, 8192);
+        r.Int(o, "fps", strWhere, &cam.nFps, false, 1, 120);
+        // Absent: the door of the camera's reader; -1: no linked door.
+        bool bLinkedDoorGiven = o.contains(QLatin1String("linkedDoor")) && !o.value(QLatin1String("linkedDoor")).isNull();
+        r.Int(o, "linkedDoor", strWhere, &cam.nLinkedDoorId, false, -1);
+        r.String(o, "channelGuid", strWhere, &cam.strChannelGuid, false);
+        r.String(o, "pluginId", strWhere, &cam.strPluginId, false);
+        r.Int(o, "deviceType", strWhere, &cam.nDeviceType, false);
+        r.Int(o, "deviceCategory", strWhere, &cam.nDeviceCategory, false);
+        r.Int(o, "kind", strWhere, &cam.nKind, false);
+        r.Int(o, "ipTalk", strWhere, &cam.nIpTalk, false);
+        r.Bool(o, "talkSupport", strWhere, &cam.bTalkSupport);
+        r.Int(o, "talkChannels", strWhere, &cam.nTalkChannelCount, false, 0, 64);
+        r.Bool(o, "zeroChannel", strWhere, &cam.bZeroChannel);
+        r.Bool(o, "eagle", strWhere, &cam.bEagle);
+        r.Transcoder(o, strWhere, &cam.nTranscoderId);
+        r.Rights(o, strWhere, &cam.mapRights);
+        QJsonArray outages;
+        r.Array(o, "outages", strWhere, &outages);
+        for (int k = 0; k < outages.size() && r.strError.isEmpty(); ++k) {
+            const QString strOutageWhere = strWhere + QStringLiteral(".outages[%1]").arg(k);
+            QJsonObject oo;
+            if (!r.Object(outages.at(k), strOutageWhere, &oo)) break;
+            SiteOutage outage;
+            r.Int(oo, "at", strOutageWhere, &outage.nOffsetMs, true, 0);
+            r.Int(oo, "every", strOutageWhere, &outage.nRepeatMs, false, 0);
+            r.Int(oo, "for", strOutageWhere, &outage.nDurationMs, true, 1);
+            r.Int(oo, "module", strOutageWhere, &outage.nErrorModule, false);
+            r.Int(oo, "code", strOutageWhere, &outage.nErrorCode, false);
+            if (r.strError.isEmpty()) r.Recurring(strOutageWhere, outage.nRepeatMs, outage.nDurationMs);
+            cam.lstOutages.append(outage);
+        }
         if (!r.strError.isEmpty() || !uniqueGuid(cam.strGuid, strWhere)) break;
+        if (cam.strChannelGuid.isEmpty()) {
+            cam.strChannelGuid = cam.strGuid;
+        }
+        if (!bLinkedDoorGiven) {
+            const auto it = std::find_if(data.lstReaders.cbegin(), data.lstReaders.cend(),
+                [&cam](const SiteReader& reader) { return reader.nCameraId == cam.nId; });
+            cam.nLinkedDoorId = it == data.lstReaders.cend() ? -1 : it->nDoorId;
+        } else if (cam.nLinkedDoorId != -1 && !setDoorIds.contains(cam.nLinkedDoorId)) {
+            r.Fail(strWhere, QStringLiteral("linked door %1 is not a door of the site").arg(cam.nLinkedDoorId));
+            break;
+        }
         if (setCameraIds.contains(cam.nId)) { r.Fail(strWhere, QStringLiteral("camera id %1 is used twice").arg(cam.nId)); break; }
         setCameraIds.insert(cam.nId);
         data.lstCameras.append(cam);
@@ -385,6 +478,23 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         if (!setReaders.contains(e.strReaderGuid)) { r.Fail(strWhere, QStringLiteral("reader %1 is not a reader of the site").arg(e.strReaderGuid)); break; }
         if (e.nRepeatMs != 0 && e.nRepeatMs < 100) { r.Fail(strWhere, QStringLiteral("\"every\" must be at least 100 ms")); break; }
         data.lstTimeline.append(e);
+    }
+
+    r.Array(root, "cameraAlarms", QStringLiteral("site"), &arr);
+    for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
+        const QString strWhere = QStringLiteral("cameraAlarms[%1]").arg(i);
+        QJsonObject o;
+        if (!r.Object(arr.at(i), strWhere, &o)) break;
+        SiteCameraAlarm alarm;
+        r.Int(o, "camera", strWhere, &alarm.nCameraId, true, 0);
+        r.Int(o, "type", strWhere, &alarm.nAlarmType, false, 0);
+        r.String(o, "name", strWhere, &alarm.strName, false);
+        r.Int(o, "at", strWhere, &alarm.nOffsetMs, true, 0);
+        r.Int(o, "every", strWhere, &alarm.nRepeatMs, false, 0);
+        r.Int(o, "for", strWhere, &alarm.nDurationMs, true, 1);
+        if (!r.strError.isEmpty() || !r.Recurring(strWhere, alarm.nRepeatMs, alarm.nDurationMs)) break;
+        if (!setCameraIds.contains(alarm.nCameraId)) { r.Fail(strWhere, QStringLiteral("camera %1 is not a camera of the site").arg(alarm.nCameraId)); break; }
+        data.lstCameraAlarms.append(alarm);
     }
 
     if (!r.strError.isEmpty()) {

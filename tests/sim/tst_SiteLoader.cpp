@@ -55,6 +55,25 @@ private slots:
         QVERIFY(!data.lstReaders.isEmpty());
         QVERIFY(!data.lstTimeline.isEmpty());
 
+        // The demo's video: 104 drops out every 40 s for 5 s, 102 reports
+        // motion every 20 s for 8 s.
+        const auto camera = [&data](int nId) {
+            for (const sim::SiteCamera& c : data.lstCameras) {
+                if (c.nId == nId) return c;
+            }
+            return sim::SiteCamera();
+        };
+        QCOMPARE(camera(104).lstOutages.size(), 1);
+        QCOMPARE(camera(104).lstOutages.at(0).nRepeatMs, 40000);
+        QCOMPARE(camera(104).lstOutages.at(0).nDurationMs, 5000);
+        QVERIFY(camera(101).nLinkedDoorId >= 0);
+        QCOMPARE(data.lstCameraAlarms.size(), 1);
+        QCOMPARE(data.lstCameraAlarms.at(0).nCameraId, 102);
+        QCOMPARE(data.lstCameraAlarms.at(0).nAlarmType, 3);
+        QCOMPARE(data.lstCameraAlarms.at(0).strName, QStringLiteral("Motion Detection"));
+        QCOMPARE(data.lstCameraAlarms.at(0).nRepeatMs, 20000);
+        QCOMPARE(data.lstCameraAlarms.at(0).nDurationMs, 8000);
+
         int nGroupsWithDoor5 = 0;
         for (const sim::SiteGroup& g : data.lstGroups) {
             nGroupsWithDoor5 += g.lstDoorIds.contains(5) ? 1 : 0;
@@ -156,6 +175,30 @@ private slots:
             "cameras[0]: GUID D1 is used twice");
         row("reader's camera unknown", [](SitePieces& p) { p.strCameras = "[]"; },
             "reader R1: camera 7 is not a camera of the site");
+        row("camera picture too small", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","width":8}])"; },
+            "cameras[0]: \"width\" is out of range (16..8192)");
+        row("camera frame rate zero", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","fps":0}])"; },
+            "cameras[0]: \"fps\" is out of range (1..120)");
+        row("linked door unknown", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","linkedDoor":9}])"; },
+            "cameras[0]: linked door 9 is not a door of the site");
+        row("rights as a list", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","rights":[1]}])"; },
+            "cameras[0]: \"rights\" must be an object of right codes, not a list");
+        row("right code not a number", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","rights":{"live":false}}])"; },
+            "cameras[0].rights: \"live\" is no right code");
+        row("right not a bool", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","rights":{"1":0}}])"; },
+            "cameras[0].rights: right 1 must be true or false, not the number 0");
+        row("transcoder beyond 32 bits", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","transcoderId":4294967296}])"; },
+            "cameras[0]: \"transcoderId\" must be -1 or a whole number 0..4294967295, not the number 4294967296");
+        row("outage without length", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","outages":[{"at":0}]}])"; },
+            "cameras[0].outages[0]: \"for\" is missing");
+        row("outage longer than its period", [](SitePieces& p) { p.strCameras = R"([{"id":7,"guid":"K7","name":"A","outages":[{"at":0,"every":1000,"for":1000}]}])"; },
+            "cameras[0].outages[0]: \"every\" must be longer than \"for\"");
+        row("camera alarm of an unknown camera", [](SitePieces& p) { p.strExtra = R"("cameraAlarms":[{"camera":8,"at":0,"for":100}],)"; },
+            "cameraAlarms[0]: camera 8 is not a camera of the site");
+        row("camera alarm without end", [](SitePieces& p) { p.strExtra = R"("cameraAlarms":[{"camera":7,"at":0,"for":0}],)"; },
+            "cameraAlarms[0]: \"for\" is out of range");
+        row("camera alarm overlapping itself", [](SitePieces& p) { p.strExtra = R"("cameraAlarms":[{"camera":7,"at":0,"every":500,"for":800}],)"; },
+            "cameraAlarms[0]: \"every\" must be longer than \"for\"");
         row("person without card", [](SitePieces& p) { p.strPeople = R"([{"id":1,"name":"P"}])"; },
             "people[0]: \"card\" is missing");
         row("card as a number", [](SitePieces& p) { p.strPeople = R"([{"id":1,"name":"P","card":100}])"; },
@@ -184,6 +227,65 @@ private slots:
             "operator: \"acsOperRight\" must be true or false, not the string \"yes\"");
         row("name of wrong type", [](SitePieces& p) { p.strExtra = R"("captureFolder":[],)"; },
             "site: \"captureFolder\" must be a text, not a list");
+    }
+
+    // Camera values: what a file leaves out takes the defaults (the linked
+    // door from the camera's reader), what it gives is read as given.
+    void cameraValues()
+    {
+        SitePieces pieces;
+        pieces.strCameras = R"([{"id":7,"guid":"K7","name":"Cam"},
+            {"id":8,"guid":"K8","name":"Other","width":1280,"height":720,"fps":30,"linkedDoor":2,
+             "rights":{"1":false,"7":true},"channelGuid":"CH8","pluginId":"P8","deviceType":47,
+             "deviceCategory":100,"kind":4,"transcoderId":12,"ipTalk":1,"talkSupport":true,
+             "talkChannels":2,"zeroChannel":true,"eagle":true,
+             "outages":[{"at":100,"every":1000,"for":200,"module":3,"code":9}]},
+            {"id":9,"guid":"K9","name":"None","linkedDoor":-1,"transcoderId":-1}])";
+        pieces.strExtra = R"("cameraAlarms":[{"camera":8,"type":3,"name":"Motion Detection","at":50,"every":400,"for":300}],)";
+        SiteData data;
+        QString strError;
+        QVERIFY2(CSiteLoader::LoadFromJson(pieces.Json(), &data, &strError), qPrintable(strError));
+        QCOMPARE(data.lstCameras.size(), 3);
+
+        const sim::SiteCamera& plain = data.lstCameras.at(0);
+        QCOMPARE(QSize(plain.nWidth, plain.nHeight), QSize(704, 576));
+        QCOMPARE(plain.nFps, 25);
+        QCOMPARE(plain.nLinkedDoorId, 1);          // door D1's reader R1 names camera 7
+        QCOMPARE(plain.strChannelGuid, QStringLiteral("K7"));
+        QCOMPARE(plain.nTranscoderId, 0xFFFFFFFFu);
+        QVERIFY(plain.IsRightGranted(1));
+        QVERIFY(plain.lstOutages.isEmpty());
+
+        const sim::SiteCamera& full = data.lstCameras.at(1);
+        QCOMPARE(QSize(full.nWidth, full.nHeight), QSize(1280, 720));
+        QCOMPARE(full.nFps, 30);
+        QCOMPARE(full.nLinkedDoorId, 2);
+        QVERIFY(!full.IsRightGranted(1));
+        QVERIFY(full.IsRightGranted(7));
+        QVERIFY(full.IsRightGranted(2));
+        QCOMPARE(full.strChannelGuid, QStringLiteral("CH8"));
+        QCOMPARE(full.strPluginId, QStringLiteral("P8"));
+        QCOMPARE(full.nDeviceType, 47);
+        QCOMPARE(full.nDeviceCategory, 100);
+        QCOMPARE(full.nKind, 4);
+        QCOMPARE(full.nTranscoderId, 12u);
+        QCOMPARE(full.nIpTalk, 1);
+        QVERIFY(full.bTalkSupport && full.bZeroChannel && full.bEagle);
+        QCOMPARE(full.nTalkChannelCount, 2);
+        QCOMPARE(full.lstOutages.size(), 1);
+        const sim::SiteOutage& outage = full.lstOutages.at(0);
+        QCOMPARE(QList<int>({outage.nOffsetMs, outage.nRepeatMs, outage.nDurationMs, outage.nErrorModule, outage.nErrorCode}),
+                 QList<int>({100, 1000, 200, 3, 9}));
+
+        QCOMPARE(data.lstCameras.at(2).nLinkedDoorId, -1);
+        QCOMPARE(data.lstCameras.at(2).nTranscoderId, 0xFFFFFFFFu);
+
+        QCOMPARE(data.lstCameraAlarms.size(), 1);
+        const sim::SiteCameraAlarm& alarm = data.lstCameraAlarms.at(0);
+        QCOMPARE(alarm.nCameraId, 8);
+        QCOMPARE(alarm.nAlarmType, 3);
+        QCOMPARE(alarm.strName, QStringLiteral("Motion Detection"));
+        QCOMPARE(QList<int>({alarm.nOffsetMs, alarm.nRepeatMs, alarm.nDurationMs}), QList<int>({50, 400, 300}));
     }
 
     void malformed()
