@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+#include "IToolbarConfig.h"
 #include "LogicModel.h"
 
 #include <VantrelGUIToolkit/TextCodec.h>
 
+#include <vantreldesk/CameraStruct.h>
+#include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
 #include <vantreldesk/IDoor.h>
 
@@ -15,10 +18,13 @@
 #include <StandIn/Script.h>
 #include <sim/Site.h>
 #include <sim/host/SimCamera.h>
+#include <sim/host/SimCameraDevice.h>
 #include <sim/host/SimDoor.h>
 #include <sim/people/CardManager.h>
 #include <sim/people/OrgnizationManager.h>
 #include <sim/people/PersonelManager.h>
+
+#include "InformationMgr.h"
 
 template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;
 
@@ -188,4 +194,276 @@ void CPublicClientController::SetLastLibraryError(const QString& strLibrary, int
 {
     std::lock_guard<std::mutex> lock(m_mutexLookups);
     m_strLastError = QStringLiteral("%1 error %2: %3").arg(strLibrary).arg(nCode).arg(strReason);
+    m_nLastErrorCode = nCode;
+}
+
+int CPublicClientController::GetErrorCode()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetErrorCode");
+    int nCode = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        nCode = m_nLastErrorCode;
+    }
+    nCode = StandIn::Script::Instance().AnswerOr<int>(kCall, nCode);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), nCode);
+    return nCode;
+}
+
+namespace {
+
+// The host's texts of the stream errors the simulated devices report, by
+// error module and code.
+QString ErrorTextOf(int nErrorModule, int nErrorCode)
+{
+    struct Known { int nModule; int nCode; const char* szText; };
+    static const Known kKnown[] = {
+        {1, 7, "Connecting to the device failed. The device is off-line or the connection timed out."},
+        {1, 10, "Receiving data from the device timed out."},
+        {1, 44, "The device is busy."},
+        {2, 1, "The stream has no data."},
+    };
+    for (const Known& k : kKnown) {
+        if (k.nModule == nErrorModule && k.nCode == nErrorCode) return QString::fromLatin1(k.szText);
+    }
+    return QStringLiteral("Unknown error (module %1, code %2).").arg(nErrorModule).arg(nErrorCode);
+}
+
+QVariantMap CameraArgs(const vantreldesk::ICamera* pCamera)
+{
+    if (!pCamera) return {{"cameraId", -1}};
+    return {{"cameraId", pCamera->GetCameraID()},
+            {"cameraName", VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str())}};
+}
+
+bool ScriptedBool(const QString& strCall, bool bDefault, const QVariantMap& mapArgs = QVariantMap())
+{
+    StandIn::Script::Instance().ApplyDelay(strCall);
+    const bool b = StandIn::Script::Instance().AnswerOr<bool>(strCall, bDefault);
+    StandIn::Journal::Instance().Record("ViewBroker", strCall, mapArgs, b);
+    return b;
+}
+
+} // namespace
+
+QString CPublicClientController::GetErrorInfoByCode(int nErrorModule, int nErrorCode)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetErrorInfoByCode");
+    const QString strText = StandIn::Script::Instance().AnswerOr<QString>(kCall, ErrorTextOf(nErrorModule, nErrorCode));
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, {{"errorModule", nErrorModule}, {"errorCode", nErrorCode}},
+                                        strText);
+    return strText;
+}
+
+bool CPublicClientController::CheckCameraOperRight(int nRight, unsigned int nCameraID, const QString& strCameraName,
+                                                   QWidget* pParent, int nShowWay)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::CheckCameraOperRight");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    sim::SiteCamera camera;
+    bool bRight = nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), &camera)
+                  && camera.IsRightGranted(nRight);
+    bRight = StandIn::Script::Instance().AnswerOr<bool>(kCall, bRight);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"right", nRight}, {"cameraId", nCameraID}, {"cameraName", strCameraName},
+         {"parent", pParent ? pParent->metaObject()->className() : QString()}, {"showWay", nShowWay}},
+        bRight);
+    if (!bRight && nShowWay != 0) {
+        VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            QStringLiteral("%1 No permission.").arg(strCameraName), pParent, false, false, false);
+    }
+    return bRight;
+}
+
+bool CPublicClientController::CheckOtherOperRight(int nRight, QWidget* pParent, int nShowWay)
+{
+    return ScriptedBool(QStringLiteral("CPublicClientController::CheckOtherOperRight"), true,
+        {{"right", nRight}, {"parent", pParent ? pParent->metaObject()->className() : QString()}, {"showWay", nShowWay}});
+}
+
+vantreldesk::ILinkageObject* CPublicClientController::GetIDeviceByGUID(const std::string& strDeviceGUID)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetIDeviceByGUID");
+    vantreldesk::ILinkageObject* pDevice = nullptr;
+    const QString strGuid = QString::fromStdString(strDeviceGUID);
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true) && sim::CSimCameraDevice::Exists(strGuid)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        std::unique_ptr<vantreldesk::IAbstractMorvDevice>& p = m_mapDevices[strDeviceGUID];
+        if (!p) p.reset(new sim::CSimCameraDevice(strGuid));
+        pDevice = p.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, {{"guid", strGuid}}, pDevice != nullptr);
+    return pDevice;
+}
+
+vantreldesk::ILinkageObject* CPublicClientController::GetIDeviceByID(int nDeviceID, int nDeviceCategory)
+{
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetIDeviceByID"),
+        {{"deviceId", nDeviceID}, {"deviceCategory", nDeviceCategory}}, false);
+    return nullptr;
+}
+
+bool CPublicClientController::IsZeroChannel(const vantreldesk::ICamera* pCamera)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::IsZeroChannel");
+    sim::SiteCamera camera;
+    bool bZero = pCamera && sim::CSite::Instance().FindCamera(pCamera->GetCameraID(), &camera) && camera.bZeroChannel;
+    bZero = StandIn::Script::Instance().AnswerOr<bool>(kCall, bZero);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, CameraArgs(pCamera), bZero);
+    return bZero;
+}
+
+namespace {
+constexpr int kDeviceTalk = 1;
+constexpr int kIPTalk = 2;
+}
+
+bool CPublicClientController::IsCameraVoiceTalk(const vantreldesk::ICamera* pCamera, bool bDeviceTalk)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::IsCameraVoiceTalk");
+    bool bTalk = false;
+    if (pCamera) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        const auto it = m_mapVoiceTalk.find(static_cast<unsigned int>(pCamera->GetCameraID()));
+        bTalk = it != m_mapVoiceTalk.end() && it->second == (bDeviceTalk ? kDeviceTalk : kIPTalk);
+    }
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("deviceTalk", bDeviceTalk);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, bTalk);
+    return bTalk;
+}
+
+bool CPublicClientController::StartVoiceTalk(const vantreldesk::ICamera* pCamera, QWidget* pParent,
+                                             const std::string& strSession, bool bDeviceTalk)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::StartVoiceTalk");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    bool bStarted = pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true);
+    int nStopped = 0;
+    if (bStarted) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        int& nTalk = m_mapVoiceTalk[static_cast<unsigned int>(pCamera->GetCameraID())];
+        nStopped = nTalk != 0 && nTalk != (bDeviceTalk ? kDeviceTalk : kIPTalk) ? nTalk : 0;
+        nTalk = bDeviceTalk ? kDeviceTalk : kIPTalk;
+    }
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("deviceTalk", bDeviceTalk);
+    mapArgs.insert("session", QString::fromStdString(strSession));
+    mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, bStarted);
+    if (bStarted) {
+        const ID id = static_cast<ID>(pCamera->GetCameraID());
+        // The host runs one talk a camera: the other kind ends first.
+        if (nStopped == kDeviceTalk) emit SignalCameraVoiceTalkStateChanged(id, false);
+        if (nStopped == kIPTalk) emit SignalIPCameraVoiceTalkStateChanged(id, false);
+        if (bDeviceTalk) emit SignalCameraVoiceTalkStateChanged(id, true);
+        else emit SignalIPCameraVoiceTalkStateChanged(id, true);
+    }
+    return bStarted;
+}
+
+void CPublicClientController::StopVoiceTalk(const vantreldesk::ICamera* pCamera, const std::string& strSession,
+                                            QWidget* pParent)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::StopVoiceTalk");
+    int nStopped = 0;
+    if (pCamera) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        const auto it = m_mapVoiceTalk.find(static_cast<unsigned int>(pCamera->GetCameraID()));
+        if (it != m_mapVoiceTalk.end()) {
+            nStopped = it->second;
+            m_mapVoiceTalk.erase(it);
+        }
+    }
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("session", QString::fromStdString(strSession));
+    mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, nStopped != 0);
+    if (nStopped == kDeviceTalk) emit SignalCameraVoiceTalkStateChanged(static_cast<ID>(pCamera->GetCameraID()), false);
+    if (nStopped == kIPTalk) emit SignalIPCameraVoiceTalkStateChanged(static_cast<ID>(pCamera->GetCameraID()), false);
+}
+
+void CPublicClientController::SetTelunoVoiceMessage(int nState, int nValue)
+{
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::SetTelunoVoiceMessage"),
+                                        {{"state", nState}, {"value", nValue}});
+}
+
+namespace {
+constexpr int kTrackOn = 2;
+constexpr int kTrackOff = 1;
+}
+
+int CPublicClientController::TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::TrackEnable");
+    int nResult = 0;
+    if (pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        bool& bOn = m_mapTrack[static_cast<unsigned int>(pCamera->GetCameraID())];
+        bOn = !bOn;
+        nResult = bOn ? kTrackOn : kTrackOff;
+    }
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("showError", bShowError);
+    mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, nResult);
+    return nResult;
+}
+
+int CPublicClientController::GetTrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetTrackEnable");
+    int nResult = 0;
+    if (pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        const auto it = m_mapTrack.find(static_cast<unsigned int>(pCamera->GetCameraID()));
+        nResult = it != m_mapTrack.end() && it->second ? kTrackOn : kTrackOff;
+    }
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("showError", bShowError);
+    mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, nResult);
+    return nResult;
+}
+
+bool CPublicClientController::IsEnableWheelControlZoom()
+{
+    return ScriptedBool(QStringLiteral("CPublicClientController::IsEnableWheelControlZoom"), false);
+}
+
+bool CPublicClientController::IsShowPlayWindowToolbar()
+{
+    return ScriptedBool(QStringLiteral("CPublicClientController::IsShowPlayWindowToolbar"), true);
+}
+
+bool CPublicClientController::IsSupportAccessControl()
+{
+    return ScriptedBool(QStringLiteral("CPublicClientController::IsSupportAccessControl"), true);
+}
+
+IToolbarConfig* CPublicClientController::GetToolbarConfig()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetToolbarConfig");
+    IToolbarConfig* pConfig = nullptr;
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        pConfig = m_pToolbarConfig;
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), pConfig != nullptr);
+    return pConfig;
+}
+
+void CPublicClientController::SetToolbarConfig(IToolbarConfig* pConfig)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    m_pToolbarConfig = pConfig;
+}
+
+void CPublicClientController::WriteLiveViewLog(int nLogType, const vantreldesk::CameraStruct& struCamera)
+{
+    // The camera by id and name only: the record also carries its stream key.
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteLiveViewLog"),
+        {{"logType", nLogType}, {"cameraId", struCamera.nCameraID},
+         {"cameraName", VantrelGUIToolkit::ConvertToUnicode(struCamera.strCameraName.c_str())}});
 }

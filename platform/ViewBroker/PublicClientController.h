@@ -16,12 +16,21 @@
 #include <vantreldesk/OperationLogStruct.h>
 #include <vantreldesk/StrGUID.h>
 
+#include "ToolbarStruct.h"
+
 class QWidget;
 class CLogicModel;
+class IToolbarConfig;
+
+// The host's camera id (0xFFFFFFFF: none).
+typedef quint32 ID;
 
 namespace vantreldesk {
 class IDoor;
 class ICamera;
+class ILinkageObject;
+class IAbstractMorvDevice;
+struct CameraStruct;
 class IPersonelManager;
 class IOrgnizationManagerEx;
 class ICardManager;
@@ -48,6 +57,18 @@ public:
     // ("CPublicClientController::CheckAcsOperRight") overrides the site's operator.
     bool CheckAcsOperRight(int nPermissionType, int nValue, QWidget* pWidget, int nShowWay);
 
+    // A camera right of the operator (nRight: the right code; 1 live view,
+    // 2 PTZ, 3 snapshot, 10 voice talk, ...). The site's camera lists its
+    // rights per code (a code it does not list is granted); a scripted
+    // answer ("CPublicClientController::CheckCameraOperRight") overrides it.
+    // On a refusal the host tells the operator (nShowWay 1: a notice in the
+    // information area, 0: nothing).
+    bool CheckCameraOperRight(int nRight, unsigned int nCameraID, const QString& strCameraName,
+                              QWidget* pParent, int nShowWay);
+    // A right bound to no camera; granted unless scripted
+    // ("CPublicClientController::CheckOtherOperRight").
+    bool CheckOtherOperRight(int nRight, QWidget* pParent, int nShowWay);
+
     // Asks the host to bring up the frame of another module (the map module
     // for a card reader's map link): the calling module, the target plug-in
     // and module names, a device GUID, an id inside that module and whether
@@ -67,6 +88,50 @@ public:
     // device raised it: one sequence for the whole process, from 1.
     static unsigned int NextAlarmId();
 
+    // The camera's device: a maker device (vantreldesk::IAbstractMorvDevice)
+    // for a camera of a site controller or of an encoder of its own; null
+    // when the host knows no such device. The objects stay the host's.
+    vantreldesk::ILinkageObject* GetIDeviceByGUID(const std::string& strDeviceGUID);
+    // The same by the host's device id and device category (the encoders of
+    // other makers); the simulated site has none: null.
+    vantreldesk::ILinkageObject* GetIDeviceByID(int nDeviceID, int nDeviceCategory);
+    // Whether the camera is a device's zero channel (its composite output),
+    // from the site; false for null.
+    bool IsZeroChannel(const vantreldesk::ICamera* pCamera);
+
+    // Voice talk with a camera: bDeviceTalk true for the talk through the
+    // camera's device channel, false for IP talk. States only; a start or
+    // stop emits the matching state signal. Journalled.
+    bool IsCameraVoiceTalk(const vantreldesk::ICamera* pCamera, bool bDeviceTalk);
+    bool StartVoiceTalk(const vantreldesk::ICamera* pCamera, QWidget* pParent, const std::string& strSession,
+                        bool bDeviceTalk);
+    // Stops whichever talk with the camera runs.
+    void StopVoiceTalk(const vantreldesk::ICamera* pCamera, const std::string& strSession, QWidget* pParent);
+    // The cloud service's voice message state; journalled.
+    void SetTelunoVoiceMessage(int nState, int nValue);
+
+    // Tracking on the camera's device: TrackEnable toggles it and, like
+    // GetTrackEnable, answers 2 when tracking is on, 1 when off, 0 on failure.
+    int TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent);
+    int GetTrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent);
+
+    // The host's options for the play windows; scriptable by the call's name
+    // (bools). Wheel zoom: off; the play-window tool bar: shown; access
+    // control: supported.
+    bool IsEnableWheelControlZoom();
+    bool IsShowPlayWindowToolbar();
+    bool IsSupportAccessControl();
+
+    // The host's tool-bar configuration object; null until the host sets one
+    // (SetToolbarConfig; not owned) or when the script says false
+    // ("CPublicClientController::GetToolbarConfig").
+    IToolbarConfig* GetToolbarConfig();
+    void SetToolbarConfig(IToolbarConfig* pConfig);
+
+    // The host's operation log of live view: log type 200 preview started,
+    // 201 stopped, ...; the camera journalled as its id and name.
+    void WriteLiveViewLog(int nLogType, const vantreldesk::CameraStruct& struCamera);
+
     // The host's operation log: an access-controller operation. Texts are in
     // the local code page. Journalled with every argument.
     void WriteAccessControllerOperateLog(vantreldesk::OperationLogStruct::LogType enumLogType,
@@ -82,6 +147,11 @@ public:
     // The text of the last failed library call, for the operator. Scriptable
     // ("CPublicClientController::GetErrorInfo", a text).
     QString GetErrorInfo();
+    // The code of the last failed library call (0: none).
+    int GetErrorCode();
+    // The text of a library error given as module and code (a stream
+    // notification's error). Scriptable ("CPublicClientController::GetErrorInfoByCode").
+    QString GetErrorInfoByCode(int nErrorModule, int nErrorCode);
     // The stand-in libraries report their failures here, as the real host
     // reads them from each library.
     void SetLastLibraryError(const QString& strLibrary, int nCode, const QString& strReason);
@@ -96,13 +166,24 @@ signals:
                                    time_t tAlarmTime, unsigned int nReserved);
     // A door command raised by the host itself: door id, command type, open flag.
     void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
+    // A voice talk with a camera started or stopped: through the device
+    // channel, and IP talk.
+    void SignalCameraVoiceTalkStateChanged(ID idCamera, bool bTalk);
+    void SignalIPCameraVoiceTalkStateChanged(ID idCamera, bool bTalk);
+    // The operator changed the play windows' tool-bar layout.
+    void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& struToolbar);
 
 private:
     std::mutex m_mutexLookups;
     std::map<int, std::unique_ptr<vantreldesk::IDoor>> m_mapDoors;
     std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
+    std::map<std::string, std::unique_ptr<vantreldesk::IAbstractMorvDevice>> m_mapDevices;
     std::unique_ptr<CLogicModel> m_pEncodeGroupModel;
     QString m_strLastError;
+    int m_nLastErrorCode = 0;
+    IToolbarConfig* m_pToolbarConfig = nullptr;
+    std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
+    std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on
 };
 
 extern template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;

@@ -39,3 +39,13 @@ bool CSystemStatusMonitor::IsSnapshotSpaceEnough()
     StandIn::Journal::Instance().Record("ViewBroker", kCall, {{"freeBytes", nFree}}, bEnough);
     return bEnough;
 }
+
+bool CSystemStatusMonitor::IsRecordSapceEnough()
+{
+    static const QString kCall = QStringLiteral("CSystemStatusMonitor::IsRecordSapceEnough");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    // The simulated cameras write no record files: room enough unless scripted.
+    const bool bEnough = StandIn::Script::Instance().AnswerOr<bool>(kCall, true);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), bEnough);
+    return bEnough;
+}

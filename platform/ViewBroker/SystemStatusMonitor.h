@@ -16,6 +16,14 @@ public:
     // kMinFreeBytes free. Scriptable ("CSystemStatusMonitor::IsSnapshotSpaceEnough",
     // a bool); journalled.
     bool IsSnapshotSpaceEnough();
+    // The same for recordings ("CSystemStatusMonitor::IsRecordSapceEnough").
+    bool IsRecordSapceEnough();
+
+signals:
+    // The volume of the record folder ran short of room.
+    void SignalRecordSpaceNotEnough();
+
+public:
 
     static const qint64 kMinFreeBytes = 64LL * 1024 * 1024;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "DeviceAbilityStruct.h"
 #include "ILinkageObject.h"
@@ -23,6 +24,28 @@ public:
     virtual void RemoveObserver(IAbstractMorvDeviceObserver* pObserver) = 0;
     // Re-reads the device's state; observers hear of a change.
     virtual void Refresh() = 0;
+
+    // The device's capability text; empty when the device has not reported
+    // its capabilities.
+    virtual std::string GetDeviceCapabilityText() const { return std::string(); }
+    // The number of voice-talk channels of the device (0: no talk).
+    virtual int GetVoiceTalkChannelNum() const { return 0; }
+    // Whether the device's configuration comes as a basic and an advanced page.
+    virtual bool IsSupportBasicAdvancedConfig() const { return false; }
+    // An intercom device's work status (a count; above 0: the device works
+    // with its own locks); false when the device cannot tell.
+    virtual bool GetIntercomDeviceWorkStatusAbility(unsigned int& nWorkStatus) const
+    {
+        nWorkStatus = 0;
+        return false;
+    }
+    // The commands an intercom device's control gateway takes ("open",
+    // "close", "normalOpen", "resume"); false when the device cannot tell.
+    virtual bool GetIntercomDeviceControlGatewayCommand(std::vector<std::string>& vecCommands) const
+    {
+        vecCommands.clear();
+        return false;
+    }
 };
 
 } // namespace vantreldesk

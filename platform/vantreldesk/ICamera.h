@@ -8,6 +8,11 @@ namespace vantreldesk {
 class ICamera
 {
 public:
+    // The linked door id when the camera has no linked access-control point.
+    static constexpr unsigned int kNoLinkageAccessPoint = 0xFFFFFFFFu;
+    // The transcoder id of a camera behind no transcoder.
+    static constexpr unsigned int kNoTranscoder = 0xFFFFFFFFu;
+
     virtual ~ICamera() {}
     virtual int GetCameraID() const = 0;
     virtual std::string GetCameraName() const = 0;
@@ -16,6 +21,29 @@ public:
 
     // Whether the camera reports itself online.
     virtual bool IsOnline() const = 0;
+
+    // The values of the camera record, by name.
+    virtual std::string GetChannelGUID() const { return GetCameraStruct().struChannel.strChannelGUID; }
+    virtual std::string GetPluginID() const { return GetCameraStruct().struChannel.strPluginID; }
+    virtual std::string GetDeviceGUID() const { return GetCameraStruct().struChannel.strDeviceGUID; }
+    virtual int GetDeviceID() const { return GetCameraStruct().struChannel.nDeviceID; }
+    virtual int GetChannelNo() const { return GetCameraStruct().struChannel.nChannelNo; }
+    virtual int GetDeviceType() const { return GetCameraStruct().nDeviceType; }
+    virtual int GetDeviceCategory() const { return GetCameraStruct().nDeviceCategory; }
+    virtual int GetKind() const { return GetCameraStruct().nKind; }
+    virtual unsigned int GetTranscoderID() const { return static_cast<unsigned int>(GetCameraStruct().nTranscoderID); }
+    virtual int GetIPTalk() const { return GetCameraStruct().nIPTalk; }
+    virtual bool IsSupportTalk() const { return GetCameraStruct().bSupportTalk; }
+    virtual std::string GetStreamKey() const { return GetCameraStruct().strStreamKey; }
+
+    // The login id of the camera's device in the device SDK; -1 when the
+    // device is not logged in.
+    virtual int GetLoginID() const { return -1; }
+
+    // The door linked to the camera (kNoLinkageAccessPoint: none). The
+    // setter stores a new link for the camera.
+    virtual unsigned int GetLinkageAccessPoint() const { return kNoLinkageAccessPoint; }
+    virtual void SetLinkageAccessPoint(unsigned int /*nDoorId*/) {}
 };
 
 } // namespace vantreldesk

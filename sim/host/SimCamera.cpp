@@ -1,5 +1,9 @@
 #include "SimCamera.h"
 
+#include <map>
+#include <mutex>
+
+#include <Featurix/ChannelInfoAbility.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
@@ -8,9 +12,68 @@
 
 namespace sim {
 
+namespace {
+
+std::mutex& LinkageMutex()
+{
+    static std::mutex s_mutex;
+    return s_mutex;
+}
+
+// Doors linked by the operator, by camera id.
+std::map<int, unsigned int>& StoredLinkage()
+{
+    static std::map<int, unsigned int> s_map;
+    return s_map;
+}
+
+// The channel information the devices report comes from the site's cameras.
+bool SiteChannelInfo(int nLoginId, int nChannelNo, Featurix::ChannelInfo& struInfo)
+{
+    for (const SiteCamera& c : CSite::Instance().Data().lstCameras) {
+        if (CSimCamera::LoginOf(c) == nLoginId && c.nChannel == nChannelNo) {
+            struInfo.bEagleEye = c.bEagle;
+            struInfo.bFishEye = false;
+            struInfo.nChannelNo = c.nChannel;
+            return true;
+        }
+    }
+    return false;
+}
+
+[[maybe_unused]] const bool s_bChannelInfoSource = (Featurix::ChannelInfoAbility::SetSource(&SiteChannelInfo), true);
+
+} // namespace
+
 CSimCamera* CSimCamera::Create(int nCameraId)
 {
     return CSite::Instance().FindCamera(nCameraId, nullptr) ? new CSimCamera(nCameraId) : nullptr;
+}
+
+const QString& CSimCamera::EncoderPrefix()
+{
+    static const QString s_str = QStringLiteral("ENC-");
+    return s_str;
+}
+
+QString CSimCamera::DeviceGuidOf(const SiteCamera& camera)
+{
+    return camera.strDeviceGuid.isEmpty() ? EncoderPrefix() + camera.strGuid : camera.strDeviceGuid;
+}
+
+int CSimCamera::LoginOf(const SiteCamera& camera)
+{
+    if (camera.strDeviceGuid.isEmpty()) {
+        return kEncoderLoginBase + camera.nId;
+    }
+    SiteController controller;
+    return CSite::Instance().FindController(camera.strDeviceGuid, &controller) ? controller.nLoginId : -1;
+}
+
+void CSimCamera::ResetStoredLinkage()
+{
+    std::lock_guard<std::mutex> lock(LinkageMutex());
+    StoredLinkage().clear();
 }
 
 std::string CSimCamera::GetCameraName() const
@@ -30,11 +93,19 @@ vantreldesk::CameraStruct CSimCamera::GetCameraStruct() const
     vantreldesk::CameraStruct stru;
     SiteCamera c;
     if (CSite::Instance().FindCamera(m_nCameraId, &c)) {
-        stru.struChannel.strChannelGUID = c.strGuid.toStdString();
+        stru.struChannel.strChannelGUID = (c.strChannelGuid.isEmpty() ? c.strGuid : c.strChannelGuid).toStdString();
         stru.struChannel.strChannelName = ToLocal(c.strName);
         stru.struChannel.nChannelNo = c.nChannel;
+        stru.struChannel.strDeviceGUID = DeviceGuidOf(c).toStdString();
+        stru.struChannel.strPluginID = c.strPluginId.toStdString();
         stru.nCameraID = c.nId;
         stru.strCameraName = ToLocal(c.strName);
+        stru.nDeviceType = c.nDeviceType;
+        stru.nDeviceCategory = c.nDeviceCategory;
+        stru.nKind = c.nKind;
+        stru.nTranscoderID = static_cast<int32_t>(c.nTranscoderId);
+        stru.nIPTalk = c.nIpTalk;
+        stru.bSupportTalk = c.bTalkSupport;
     }
     return stru;
 }
@@ -47,6 +118,36 @@ bool CSimCamera::IsOnline() const
     bOnline = StandIn::Script::Instance().AnswerOr<bool>(kCall, bOnline);
     StandIn::Journal::Instance().Record("Host", kCall, {{"cameraId", m_nCameraId}}, bOnline);
     return bOnline;
+}
+
+int CSimCamera::GetLoginID() const
+{
+    SiteCamera c;
+    return CSite::Instance().FindCamera(m_nCameraId, &c) ? LoginOf(c) : -1;
+}
+
+unsigned int CSimCamera::GetLinkageAccessPoint() const
+{
+    {
+        std::lock_guard<std::mutex> lock(LinkageMutex());
+        const auto it = StoredLinkage().find(m_nCameraId);
+        if (it != StoredLinkage().end()) return it->second;
+    }
+    SiteCamera c;
+    if (CSite::Instance().FindCamera(m_nCameraId, &c) && c.nLinkedDoorId >= 0) {
+        return static_cast<unsigned int>(c.nLinkedDoorId);
+    }
+    return kNoLinkageAccessPoint;
+}
+
+void CSimCamera::SetLinkageAccessPoint(unsigned int nDoorId)
+{
+    {
+        std::lock_guard<std::mutex> lock(LinkageMutex());
+        StoredLinkage()[m_nCameraId] = nDoorId;
+    }
+    StandIn::Journal::Instance().Record("Host", QStringLiteral("ICamera::SetLinkageAccessPoint"),
+                                        {{"cameraId", m_nCameraId}, {"doorId", nDoorId}});
 }
 
 } // namespace sim

@@ -1,7 +1,11 @@
 #pragma once
+#include <QString>
+
 #include <vantreldesk/ICamera.h>
 
 namespace sim {
+
+struct SiteCamera;
 
 // A camera of the simulated host.
 class CSimCamera : public vantreldesk::ICamera
@@ -13,10 +17,29 @@ public:
     int GetCameraID() const override { return m_nCameraId; }
     std::string GetCameraName() const override;
     std::string GetCameraGUID() const override;
+    // The record with the site's values of the camera, its channel and its
+    // device (see DeviceGuidOf and LoginOf).
     vantreldesk::CameraStruct GetCameraStruct() const override;
 
     // The site's online flag; journalled as "ICamera::IsOnline" and scriptable.
     bool IsOnline() const override;
+
+    int GetLoginID() const override;
+    // The site's linked door; a door stored by SetLinkageAccessPoint
+    // replaces it for the rest of the process (journalled).
+    unsigned int GetLinkageAccessPoint() const override;
+    void SetLinkageAccessPoint(unsigned int nDoorId) override;
+
+    // The device a camera is a channel of: its controller, or for a camera
+    // without one an encoder of its own, "ENC-" and the camera's GUID.
+    static QString DeviceGuidOf(const SiteCamera& camera);
+    static const QString& EncoderPrefix();
+    // The device's login id in the device SDK: the controller's, or for an
+    // encoder kEncoderLoginBase plus the camera id.
+    static int LoginOf(const SiteCamera& camera);
+    static constexpr int kEncoderLoginBase = 5000;
+    // Forgets the doors stored by SetLinkageAccessPoint (tests).
+    static void ResetStoredLinkage();
 
 private:
     int m_nCameraId;
