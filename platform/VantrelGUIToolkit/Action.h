@@ -1,12 +1,15 @@
 #pragma once
 #include <QAbstractButton>
 #include <QAction>
+#include <QMetaObject>
 #include <QPointer>
 
 namespace VantrelGUIToolkit {
 
 // The toolkit's menu action. An action may be linked to a button that
-// mirrors it: the button's check state follows the action's.
+// stands for it: a click on the button triggers the action, and the button
+// mirrors the action's enabled, checked, icon, tool tip and visible states
+// (visible as it changes).
 class CAction : public QAction
 {
     Q_OBJECT
@@ -15,14 +18,24 @@ public:
     CAction(const QString& strText, QObject* parent = nullptr);
     ~CAction() override;
 
+    // Links the button (null unlinks); a previous button is let go.
     void SetLinkButton(QAbstractButton* pButton);
     QAbstractButton* GetLinkButton() const { return m_pLinkButton; }
 
 private slots:
     void OnToggled(bool bChecked);
+    void OnChanged();
+    void OnLinkButtonClicked();
 
 private:
+    void Unlink();
+
     QPointer<QAbstractButton> m_pLinkButton;
+    QMetaObject::Connection m_connClicked;
+    // The action's visibility last mirrored: the button is shown or hidden
+    // only when the action's visibility changes, so the button's owner may
+    // hide it on its own meanwhile.
+    bool m_bMirroredVisible = true;
 };
 
 } // namespace VantrelGUIToolkit

@@ -1,0 +1,71 @@
+#pragma once
+// One notification of the live-preview library, copied on the library's
+// thread and carried by value to the GUI thread as a signal argument.
+#include <cstdint>
+#include <string>
+
+#include <QEvent>
+#include <QMetaType>
+
+namespace VantrelPlayWindow {
+
+class CLiveViewEvent : public QEvent
+{
+public:
+    // The type every play-window event is built with (QEvent::User).
+    static constexpr QEvent::Type kEventType = QEvent::User;
+    static constexpr uint32_t kNoCamera = 0xFFFFFFFFu;
+
+    // The library's notification codes.
+    enum LiveViewCode : int32_t
+    {
+        PreviewStarted = 0,
+        PreviewStopped = 1,
+        RecordStarted = 2,
+        RecordStopped = 3,
+        RecordFileFinished = 4,
+        RecordSpaceExhausted = 5,
+        StreamReconnected = 6,
+        StreamReconnecting = 7,
+        StreamFailed = 8,
+        SoundOpened = 9,
+        SoundClosed = 10,
+        StreamFailureCleared = 12,
+        StreamKeyInvalid = 13,
+        VoiceTalkException = 15,
+        PtzException = 16,
+        PtzControlFailed = 17,
+        CloudVoiceMessage = 18,
+        CloudVoiceMessageEnd = 19,
+        PreviewRestart = 21,
+    };
+
+    // Code 1, no camera, no file, no error.
+    CLiveViewEvent();
+    // bReconnectAfterFailure: for code 6, whether a stream failure had been
+    // reported when the notification arrived (only then is the recovery told).
+    CLiveViewEvent(int32_t nEventCode, uint32_t nCameraID, const std::string& strFilePath, int32_t nErrorModule,
+                   int32_t nErrorCode, bool bReconnectAfterFailure = false);
+    CLiveViewEvent(const CLiveViewEvent& other);
+    CLiveViewEvent& operator=(const CLiveViewEvent& other);
+    ~CLiveViewEvent() override;
+
+    int32_t GetEventCode() const { return m_nEventCode; }
+    uint32_t GetCameraID() const { return m_nCameraID; }
+    std::string GetFilePath() const { return m_strFilePath; }
+    int32_t GetErrorModule() const { return m_nErrorModule; }
+    int32_t GetErrorCode() const { return m_nErrorCode; }
+    bool IsReconnectAfterFailure() const { return m_bReconnectAfterFailure; }
+
+private:
+    int32_t m_nEventCode = PreviewStopped;
+    uint32_t m_nCameraID = kNoCamera;
+    std::string m_strFilePath;
+    int32_t m_nErrorModule = 0;
+    int32_t m_nErrorCode = 0;
+    bool m_bReconnectAfterFailure = false;
+};
+
+} // namespace VantrelPlayWindow
+
+Q_DECLARE_METATYPE(VantrelPlayWindow::CLiveViewEvent)
