@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QThread>
 #include <QVariantList>
 
+#include <Avcore/CallbackRegistry.h>
 #include <GdiPainterDC.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
@@ -94,6 +97,7 @@ public:
     std::unique_ptr<sim::video::CLiveSource> pSource;
     uint32_t nCameraId = CPreviewObserver::kNoCamera;
     std::string strCameraName;
+    uint32_t nRunningCameraId = CPreviewObserver::kNoCamera;   // of the running stream
     int nStreamType = 0;
     bool bDisplay = true;
     bool bShowRegion = false;
@@ -106,15 +110,18 @@ public:
     std::atomic<bool> bSound{false};
     std::atomic<long> nPort{-1};
 
-    // The observers; held while a notification runs.
-    std::recursive_mutex mutexObservers;
-    std::vector<CPreviewObserver*> vecObservers;
+    Avcore::CCallbackRegistry<CPreviewObserver> observers;
 
-    // The drawing over the frames; held while the overlay runs.
-    std::recursive_mutex mutexDraw;
+    // The drawing over the frames. A draw call runs outside the lock;
+    // nDrawing counts the calls in flight (on threads other than the one
+    // that changes the registration, which waits for them).
+    std::mutex mutexDraw;
+    std::condition_variable cvDraw;
     DrawFun pfnDraw = nullptr;
     void* pDrawUser = nullptr;
     std::vector<Avcore::Sharp> vecSharps;
+    int nDrawing = 0;
+    std::thread::id idDrawing;
 
     // The thermometry callback (never called: the streams carry no data).
     std::mutex mutexThermometry;
@@ -125,7 +132,7 @@ public:
     mutable std::mutex mutexFrame;
     QImage imageLast;
 
-    void Notify(int nCode, int nErrorModule, int nErrorCode);
+    void Notify(uint32_t nCamera, int nCode, int nErrorModule, int nErrorCode);
     void Overlay(QImage& frame);
 
     static std::mutex& RunningMutex()
@@ -145,41 +152,51 @@ public:
     }
 };
 
-void CBasePreview::CImpl::Notify(int nCode, int nErrorModule, int nErrorCode)
+void CBasePreview::CImpl::Notify(uint32_t nCamera, int nCode, int nErrorModule, int nErrorCode)
 {
     CPreviewObserver::Param param;
     param.nCode = nCode;
-    param.nCameraID = nCameraId;
+    param.nCameraID = nCamera;
     param.nErrorModule = nErrorModule;
     param.nErrorCode = nErrorCode;
     if (nCode == CPreviewObserver::kPreviewStopped) {
         bPreview = false;
     }
-    std::lock_guard<std::recursive_mutex> lock(mutexObservers);
     StandIn::Journal::Instance().Record(kLibrary, QStringLiteral("PreviewStateChanged"),
         {{"code", param.nCode}, {"cameraId", param.nCameraID}, {"filePath", QString::fromStdString(param.strFilePath)},
          {"errorModule", param.nErrorModule}, {"errorCode", param.nErrorCode},
-         {"observers", static_cast<int>(vecObservers.size())}});
-    // A copy: an observer may unregister itself from inside its callback.
-    const std::vector<CPreviewObserver*> vecNow = vecObservers;
-    for (CPreviewObserver* p : vecNow) {
-        if (std::find(vecObservers.begin(), vecObservers.end(), p) != vecObservers.end()) {
-            p->PreviewStateChanged(param);
-        }
-    }
+         {"observers", observers.Count()}});
+    observers.Notify([&param](CPreviewObserver* p) { p->PreviewStateChanged(param); });
 }
 
 void CBasePreview::CImpl::Overlay(QImage& frame)
 {
+    DrawFun pfn = nullptr;
+    void* pUser = nullptr;
+    std::vector<Avcore::Sharp> vecNow;
     {
-        std::lock_guard<std::recursive_mutex> lock(mutexDraw);
-        DrawSharps(frame, vecSharps);
-        if (pfnDraw) {
+        std::lock_guard<std::mutex> lock(mutexDraw);
+        pfn = pfnDraw;
+        pUser = pDrawUser;
+        vecNow = vecSharps;
+        if (pfn) {
+            ++nDrawing;
+            idDrawing = std::this_thread::get_id();
+        }
+    }
+    DrawSharps(frame, vecNow);
+    if (pfn) {
+        {
             QPainter painter(&frame);
             HDC hDc = WinGdi::BeginPainterDC(&painter);
-            pfnDraw(nPort.load(), hDc, pDrawUser);
+            pfn(nPort.load(), hDc, pUser);
             WinGdi::EndPainterDC(hDc);
         }
+        {
+            std::lock_guard<std::mutex> lock(mutexDraw);
+            --nDrawing;
+        }
+        cvDraw.notify_all();
     }
     std::lock_guard<std::mutex> lock(mutexFrame);
     imageLast = frame;
@@ -221,7 +238,8 @@ bool CBasePreview::StartPreview(WId hWnd, int nStreamType)
         ReportError(kErrorNoWindow, QStringLiteral("No window to draw into."));
     } else if (d.pSource) {
         ReportError(kErrorAlreadyPreviewing, QStringLiteral("The preview runs already."));
-    } else if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted) && !vScripted.toBool()) {
+    } else if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)
+               && (vScripted.type() == QVariant::String || !vScripted.toBool())) {
         // A scripted text is the device's reason; false gives a general one.
         const QString strReason = vScripted.type() == QVariant::String
             ? vScripted.toString() : QStringLiteral("The device refused the stream.");
@@ -229,11 +247,15 @@ bool CBasePreview::StartPreview(WId hWnd, int nStreamType)
         mapArgs.insert("scriptedFailure", strReason);
     } else {
         d.nStreamType = nStreamType;
+        d.nRunningCameraId = d.nCameraId;
         d.nPort = CImpl::NextPort();
         d.bDisplay = true;
         CImpl* pImpl = m_pImpl.get();
         sim::video::CLiveSource::Hooks hooks;
-        hooks.notify = [pImpl](int nCode, int nModule, int nError) { pImpl->Notify(nCode, nModule, nError); };
+        const uint32_t nCamera = d.nCameraId;   // the camera of this run, whatever SetParam does meanwhile
+        hooks.notify = [pImpl, nCamera](int nCode, int nModule, int nError) {
+            pImpl->Notify(nCamera, nCode, nModule, nError);
+        };
         hooks.overlay = [pImpl](QImage& frame) { pImpl->Overlay(frame); };
         d.pSource.reset(new sim::video::CLiveSource(static_cast<int>(d.nCameraId), hWnd, std::move(hooks)));
         d.pSource->SetDisplayRegion(d.arrRegion[0], d.arrRegion[1], d.arrRegion[2], d.arrRegion[3]);
@@ -303,32 +325,14 @@ bool CBasePreview::Display(bool bDisplay)
 
 bool CBasePreview::RegisterObserver(CPreviewObserver* pObserver)
 {
-    CImpl& d = *m_pImpl;
-    bool bOk = false;
-    {
-        std::lock_guard<std::recursive_mutex> lock(d.mutexObservers);
-        if (pObserver && std::find(d.vecObservers.begin(), d.vecObservers.end(), pObserver) == d.vecObservers.end()) {
-            d.vecObservers.push_back(pObserver);
-            bOk = true;
-        }
-    }
+    const bool bOk = m_pImpl->observers.Register(pObserver);
     Record("RegisterObserver", {{"observer", Pointer(pObserver)}}, bOk);
     return bOk;
 }
 
 void CBasePreview::SyncUnregisterObserver(CPreviewObserver* pObserver)
 {
-    CImpl& d = *m_pImpl;
-    bool bFound = false;
-    {
-        // Taking the lock waits for a notification that runs now.
-        std::lock_guard<std::recursive_mutex> lock(d.mutexObservers);
-        const auto it = std::find(d.vecObservers.begin(), d.vecObservers.end(), pObserver);
-        if (it != d.vecObservers.end()) {
-            d.vecObservers.erase(it);
-            bFound = true;
-        }
-    }
+    const bool bFound = m_pImpl->observers.SyncUnregister(pObserver);
     Record("SyncUnregisterObserver", {{"observer", Pointer(pObserver)}}, bFound);
 }
 
@@ -336,10 +340,13 @@ bool CBasePreview::RegisterDrawFun(DrawFun pfnDraw, void* pUser)
 {
     CImpl& d = *m_pImpl;
     {
-        // Taking the lock waits for a draw callback that runs now.
-        std::lock_guard<std::recursive_mutex> lock(d.mutexDraw);
+        std::unique_lock<std::mutex> lock(d.mutexDraw);
         d.pfnDraw = pfnDraw;
         d.pDrawUser = pfnDraw ? pUser : nullptr;
+        // A call of the old registration that runs now returns first (unless
+        // it is the caller itself, from inside the draw callback).
+        const std::thread::id idSelf = std::this_thread::get_id();
+        d.cvDraw.wait(lock, [&] { return d.nDrawing == 0 || d.idDrawing == idSelf; });
     }
     Record("RegisterDrawFun", {{"callback", pfnDraw != nullptr}, {"user", Pointer(pUser)}}, true);
     return true;
@@ -356,7 +363,7 @@ bool CBasePreview::SetRegion(const std::vector<Avcore::Sharp>& vecSharps, int nF
                                  {"points", lstPoints}};
     }
     {
-        std::lock_guard<std::recursive_mutex> lock(d.mutexDraw);
+        std::lock_guard<std::mutex> lock(d.mutexDraw);
         d.vecSharps = vecSharps;
     }
     Record("SetRegion", {{"sharps", lstSharps}, {"flag", nFlag}}, true);
@@ -613,7 +620,7 @@ int CBasePreview::InjectNotification(uint32_t nCameraID, int nCode, int nErrorMo
     {
         std::lock_guard<std::mutex> lock(CImpl::RunningMutex());
         for (CImpl* p : CImpl::Running()) {
-            if (p->nCameraId == nCameraID && p->pSource) {
+            if (p->nRunningCameraId == nCameraID && p->pSource) {
                 p->pSource->Inject(nCode, nErrorModule, nErrorCode);
                 ++nTaken;
             }

@@ -8,8 +8,10 @@
 // draw callback and the thermometry callback run on the preview's worker.
 // RegisterDrawFun and SyncUnregisterObserver return only after a running
 // callback of the kind they change has returned; no callback of the old
-// registration starts after they return. Each callback runs under its own
-// lock, so a callback must not wait for the GUI thread.
+// registration starts after they return. They wait for the call in flight
+// only, never behind a stream of calls; a callback must therefore not wait
+// for the thread that unregisters it (from inside its own call a callback
+// may change its registration: it does not wait for itself).
 //
 // Every call is journalled (library "Livora", calls "CBasePreview::<name>");
 // each notification as "PreviewStateChanged" with its record. Scripts:

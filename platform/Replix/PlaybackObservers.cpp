@@ -1,9 +1,5 @@
 #include "PlaybackObservers.h"
 
-namespace Replix {
-
 // The registries' code lives in this library.
-template class CObserverRegistry<CPlaybackObserver>;
-template class CObserverRegistry<CSearchObserver>;
-
-} // namespace Replix
+template class Avcore::CCallbackRegistry<Replix::CPlaybackObserver>;
+template class Avcore::CCallbackRegistry<Replix::CSearchObserver>;

@@ -1,12 +1,15 @@
 #pragma once
 // The registries of the playback library's two observer kinds.
-#include "ObserverRegistry.h"
+#include <Avcore/CallbackRegistry.h>
+
 #include "PlaybackObserver.h"
 #include "SearchObserver.h"
 
 namespace Replix {
 
-typedef CObserverRegistry<CPlaybackObserver> CPlaybackObserverRegistry;
-typedef CObserverRegistry<CSearchObserver> CSearchObserverRegistry;
+// Register, SyncUnregister (returns after a running call of the observer),
+// Notify (on the library's threads).
+typedef Avcore::CCallbackRegistry<CPlaybackObserver> CPlaybackObserverRegistry;
+typedef Avcore::CCallbackRegistry<CSearchObserver> CSearchObserverRegistry;
 
 } // namespace Replix

@@ -28,7 +28,12 @@
 
 template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;
 
-CPublicClientController::CPublicClientController() = default;
+CPublicClientController::CPublicClientController()
+{
+    // The types of the signals below, for receivers on other threads.
+    qRegisterMetaType<ID>("ID");
+    qRegisterMetaType<ToolbarStruct>("ToolbarStruct");
+}
 CPublicClientController::~CPublicClientController() = default;
 
 namespace {

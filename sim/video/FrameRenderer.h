@@ -32,8 +32,9 @@ public:
     // but the code strip and a grey field for a camera the site lacks.
     // Thread-safe.
     static QImage Render(int nCameraId, qint64 nUtcMs, QSize size, const PtzView& view = PtzView());
-    // Reads the code strip of a frame, also of one scaled down (to about
-    // 100 pixels wide) or up; false when the top of the image holds none.
+    // Reads the code strip of a frame, also of one scaled up or down (to
+    // 192 pixels wide, two pixels a cell); false when the top of the image
+    // holds none.
     static bool DecodeStrip(const QImage& frame, quint16* pCamera, quint32* pUtcSeconds);
 };
 

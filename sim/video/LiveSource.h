@@ -39,7 +39,9 @@ public:
     struct Hooks
     {
         std::function<void(int nCode, int nErrorModule, int nErrorCode)> notify; // worker thread
-        std::function<void(QImage& frame)> overlay;  // worker thread, frame at window size, before the sink
+        // Worker thread, the frame at window size, before the sink; its texts
+        // "camera" and "utcMs" name what CFrameRenderer::Render drew.
+        std::function<void(QImage& frame)> overlay;
     };
 
     // GUI thread; finds or creates the sink of the window (a window that is
