@@ -24,7 +24,8 @@ public:
     // active from an earlier run are ended first.
     void Start();
     void Start(const QList<sim::SiteCameraAlarm>& lstAlarms);
-    // Ends the active alarms (their end events are sent) and stops.
+    // Ends the active alarms (their end events are sent) and stops; the
+    // destructor does the same.
     void Stop();
     bool IsRunning() const { return m_timer.isActive(); }
 
@@ -40,9 +41,10 @@ private:
         sim::SiteCameraAlarm alarm;
         qint64 nNextStartMs = 0;   // from the start; -1 when no start follows
         qint64 nEndMs = -1;        // of the active alarm; -1 when none is active
+        unsigned int nAlarmId = 0; // of the active alarm: its start and end share it
     };
     void ArmTimer();
-    void Send(const sim::SiteCameraAlarm& alarm, bool bStart);
+    void Send(const Entry& entry, bool bStart);
 
     QTimer m_timer;
     QElapsedTimer m_clock;
