@@ -1,0 +1,152 @@
+#pragma once
+// The pane's bridge to the live-preview library: one preview object per pane,
+// the observer of its notifications (handed to the GUI thread as
+// CLiveViewEvent), the live-view menu kept in step with the preview state,
+// and the pane's live-view operations (start, stop, recording and sound
+// state, display region, shapes and draw callback over the video).
+#include <atomic>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <QVector>
+#include <QWidget>
+
+#include <Avcore/Sharp.h>
+#include <Livora/PlayCallbacks.h>
+#include <Livora/PreviewObserver.h>
+#include <ViewBroker/PublicClientController.h>   // ID
+#include <ViewBroker/ToolbarStruct.h>
+
+#include "controller/LiveViewEvent.h"
+
+class CLiveViewMenuMgr;
+class CLiveViewControllerPlugin;
+class IToolbarConfig;
+
+namespace Livora {
+class CPreviewICamera;
+}
+namespace vantreldesk {
+class ICamera;
+}
+
+// The name under which the event travels in the signal signatures.
+using VantrelPlayWindow::CLiveViewEvent;
+
+class CLiveViewController : public QObject, public Livora::CPreviewObserver
+{
+    Q_OBJECT
+public:
+    // The camera id that stands for none.
+    static const ID kNoCamera = 0xFFFFFFFFu;
+
+    enum CycleState
+    {
+        CycleStopped = 0,
+        Cycling = 1,
+        CyclePaused = 2,
+    };
+    Q_ENUM(CycleState)
+
+    // GetRecordType(): the state bar's manual-record state while recording.
+    enum RecordType
+    {
+        StopRecord = -1,
+        ManualRecord = 6,
+    };
+
+    // pParent: the pane (also the parent of every notice); pDisplayWidget:
+    // the widget the video is drawn into (its native window is taken now);
+    // pMenuMgr and pPlugin are not owned and may be null.
+    CLiveViewController(QWidget* pParent, QWidget* pDisplayWidget, CLiveViewMenuMgr* pMenuMgr,
+                        CLiveViewControllerPlugin* pPlugin);
+    // Stops the preview and returns only after a running notification of the
+    // library has returned; none starts later.
+    ~CLiveViewController() override;
+
+    // Library callback, on the library's thread: the stream-failed latch,
+    // then the notification is copied into an event and emitted.
+    void PreviewStateChanged(const Livora::CPreviewObserver::Param& param) override;
+
+    // Starts the live view of a camera of the pane's plugin on the display
+    // widget; a running preview is stopped first. False without the camera,
+    // without the operator's right or when the library refuses.
+    bool StartPreview(ID idCamera, int nStreamType);
+    void StopPreview();
+    // A camera went away: a preview of it stops without an operation log.
+    void RemoveCamera(ID idCamera);
+    // The host's tool-bar configuration; null when the host keeps none.
+    static IToolbarConfig* GetToolbarConfig();
+
+    // The preview object (never null while the controller lives).
+    Livora::CPreviewICamera* GetPreview() const { return m_pPreview.get(); }
+
+    // Recording and sound of the running preview.
+    bool IsRecording() const;
+    bool StartRecording();
+    void StopRecording();
+    int GetRecordType() const;
+    bool OpenSound();
+    // The preview's cloud session text, passed with every voice-talk call.
+    std::string GetTalkSession() const;
+
+    // The picture and what is drawn over it.
+    bool SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);
+    bool SetRegion(const QVector<Avcore::Sharp>& vecSharps);
+    // While previewing a camera: the callback (null: none) drawing over each
+    // frame with the user value; false without a previewed camera.
+    bool RegisterDrawFun(Livora::DrawFun pfnDraw, void* pUser);
+    void RefreshPlay();
+    void ClearAllBuffer();
+    bool SetFirePointInfo(int nMask, bool bShow);
+    bool IsSupportManualThermometry() const;
+
+    // Camera cycling. No cycle object exists in this module yet, so no cycle
+    // ever runs: IsCycle() is false and StopCycle() has nothing to stop.
+    bool IsCycle() const;
+    bool IsCyclePaused() const;
+    void StopCycle();
+
+signals:
+    void SignalUpdateLiveViewState(const CLiveViewEvent& event);
+    void SignalUpdateCycleState(CLiveViewController::CycleState enumCycleState);
+    void SignalUpdateVoiceTalkState(bool bTalk);
+    void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& struToolbar);
+    void SignalRecordFinishFileState();
+    void SignalCloseShow();
+
+public slots:
+    void OnUpdateLiveViewState(const CLiveViewEvent& event);
+    void OnUpdateVoiceTalkState(ID idCamera, bool bTalk);
+    void OnUpdateIPVoiceTalkState(ID idCamera, bool bTalk);
+    void OnRecordSpaceNotEnough();
+    void OnMenuShow();
+    void OnDrawDigitalZoom(const QVector<Avcore::Sharp>& vecSharps);
+
+private:
+    void OnPreviewStarted(const vantreldesk::ICamera* pCamera);
+    void OnPreviewStopped(const vantreldesk::ICamera* pCamera);
+    void UpdateMenuByCamera(const vantreldesk::ICamera* pCamera);
+    void OnStreamFailed(const vantreldesk::ICamera* pCamera, int nErrorModule, int nErrorCode);
+    void OnReconnected(const vantreldesk::ICamera* pCamera, bool bFailureReported);
+    void UpdateRecordAction();
+    // Stops a voice talk of either kind that the host reports for the camera.
+    void StopVoiceTalkOf(const vantreldesk::ICamera* pCamera);
+    // The camera of the running preview; null when none runs.
+    const vantreldesk::ICamera* PreviewingCamera() const;
+    // The id of the preview object's camera; kNoCamera when none is set.
+    ID PreviewCameraId() const;
+
+    QWidget* m_pParent = nullptr;
+    QWidget* m_pDisplayWidget = nullptr;
+    WId m_hDisplayWnd = 0;
+    std::unique_ptr<Livora::CPreviewICamera> m_pPreview;
+    // Set by the library thread, read and cleared on both threads.
+    std::atomic<bool> m_bStreamFailed{false};
+    CLiveViewMenuMgr* m_pMenuMgr = nullptr;
+    CLiveViewControllerPlugin* m_pPlugin = nullptr;
+    time_t m_tRecordStart = 0;
+    bool m_bEagle = false;
+};
