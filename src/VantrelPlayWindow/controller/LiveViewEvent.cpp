@@ -28,6 +28,12 @@ CLiveViewEvent::CLiveViewEvent(int32_t nEventCode, uint32_t nCameraID, const std
     RegisterLiveViewEventType();
 }
 
+CLiveViewEvent::CLiveViewEvent(const Livora::CPreviewObserver::Param& param, bool bReconnectAfterFailure)
+    : CLiveViewEvent(param.nCode, param.nCameraID, param.strFilePath, param.nErrorModule, param.nErrorCode,
+                     bReconnectAfterFailure)
+{
+}
+
 CLiveViewEvent::CLiveViewEvent(const CLiveViewEvent& other) = default;
 CLiveViewEvent& CLiveViewEvent::operator=(const CLiveViewEvent& other) = default;
 CLiveViewEvent::~CLiveViewEvent() = default;

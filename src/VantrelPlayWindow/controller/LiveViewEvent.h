@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QMetaType>
 
+#include <Livora/PreviewObserver.h>
+
 namespace VantrelPlayWindow {
 
 class CLiveViewEvent : public QEvent
@@ -14,31 +16,7 @@ class CLiveViewEvent : public QEvent
 public:
     // The type every play-window event is built with (QEvent::User).
     static constexpr QEvent::Type kEventType = QEvent::User;
-    static constexpr uint32_t kNoCamera = 0xFFFFFFFFu;
-
-    // The library's notification codes.
-    enum LiveViewCode : int32_t
-    {
-        PreviewStarted = 0,
-        PreviewStopped = 1,
-        RecordStarted = 2,
-        RecordStopped = 3,
-        RecordFileFinished = 4,
-        RecordSpaceExhausted = 5,
-        StreamReconnected = 6,
-        StreamReconnecting = 7,
-        StreamFailed = 8,
-        SoundOpened = 9,
-        SoundClosed = 10,
-        StreamFailureCleared = 12,
-        StreamKeyInvalid = 13,
-        VoiceTalkException = 15,
-        PtzException = 16,
-        PtzControlFailed = 17,
-        CloudVoiceMessage = 18,
-        CloudVoiceMessageEnd = 19,
-        PreviewRestart = 21,
-    };
+    static constexpr uint32_t kNoCamera = Livora::CPreviewObserver::kNoCamera;
 
     // Code 1, no camera, no file, no error.
     CLiveViewEvent();
@@ -46,6 +24,8 @@ public:
     // reported when the notification arrived (only then is the recovery told).
     CLiveViewEvent(int32_t nEventCode, uint32_t nCameraID, const std::string& strFilePath, int32_t nErrorModule,
                    int32_t nErrorCode, bool bReconnectAfterFailure = false);
+    // The library's notification record (Livora::CPreviewObserver codes).
+    explicit CLiveViewEvent(const Livora::CPreviewObserver::Param& param, bool bReconnectAfterFailure = false);
     CLiveViewEvent(const CLiveViewEvent& other);
     CLiveViewEvent& operator=(const CLiveViewEvent& other);
     ~CLiveViewEvent() override;
@@ -58,7 +38,7 @@ public:
     bool IsReconnectAfterFailure() const { return m_bReconnectAfterFailure; }
 
 private:
-    int32_t m_nEventCode = PreviewStopped;
+    int32_t m_nEventCode = Livora::CPreviewObserver::kPreviewStopped;
     uint32_t m_nCameraID = kNoCamera;
     std::string m_strFilePath;
     int32_t m_nErrorModule = 0;

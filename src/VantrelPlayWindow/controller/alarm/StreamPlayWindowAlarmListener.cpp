@@ -95,8 +95,7 @@ bool CStreamPlayWindowAlarmListener::IsLinkedCameraAlarm(int nAlarmType)
 CStreamPlayWindowAlarmListener::ChannelKey CStreamPlayWindowAlarmListener::CameraKey(
     const vantreldesk::ICamera* pCamera)
 {
-    const vantreldesk::CameraStruct struCamera = pCamera->GetCameraStruct();
-    return ChannelKey(struCamera.struChannel.strChannelGUID, struCamera.struChannel.strPluginID);
+    return ChannelKey(pCamera->GetChannelGUID(), pCamera->GetPluginID());
 }
 
 void CStreamPlayWindowAlarmListener::OnClientAlarmEvent(QObject* pEvent)
