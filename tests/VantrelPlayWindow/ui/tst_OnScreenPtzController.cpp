@@ -2,7 +2,10 @@
 // each box and marker mode, the digital-zoom maths of boxes and wheel steps,
 // an empty video rect, mode switching, and drawing on a device context (on
 // the GUI thread and on a drawing thread while the GUI drags).
+#include "ui/LiveViewMenuMgr.h"
 #include "ui/PTZ/OnScreenPtzController.h"
+
+#include <VantrelGUIToolkit/Action.h>
 
 #include <Windows/GdiPainterDC.h>
 
@@ -438,6 +441,26 @@ private slots:
         QVERIFY(COnScreenPtzController::IsBoxMode(3) && COnScreenPtzController::IsBoxMode(4));
         QVERIFY(COnScreenPtzController::IsBoxMode(7) && COnScreenPtzController::IsBoxMode(8));
         QVERIFY(!COnScreenPtzController::IsBoxMode(2) && !COnScreenPtzController::IsBoxMode(5));
+    }
+
+    void MenuItemsFollowTheMode()
+    {
+        QWidget pane;
+        CLiveViewMenuMgr menu(&pane);
+        menu.CreateMenu({10, 11, 22});
+        menu.SetWindowPTZActionState(true);   // whatever came before
+        COnScreenPtzController ctl(&pane, &menu);
+        auto texts = [&menu] { return menu.GetAction(10)->text() + " / " + menu.GetAction(11)->text(); };
+        QCOMPARE(texts(), QString("Open Window PTZ Control / Open Zoom"));
+        ctl.SetMode(2, true);
+        QCOMPARE(texts(), QString("Open Window PTZ Control / Close Zoom"));
+        QVERIFY(menu.GetActionOpenState(11));
+        ctl.SetMode(1, true);
+        QCOMPARE(texts(), QString("Close Window PTZ Control / Open Zoom"));
+        QVERIFY(menu.GetActionOpenState(10) && !menu.GetActionOpenState(11));
+        ctl.SetMode(5, true);   // ball linkage changes its item only with a PTZ panel
+        QCOMPARE(texts(), QString("Open Window PTZ Control / Open Zoom"));
+        QCOMPARE(menu.GetAction(22)->text(), QString("Start Ball Linkage"));
     }
 
     void OpenChangeRule()
