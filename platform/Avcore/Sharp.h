@@ -3,6 +3,9 @@
 // in window pixels. An empty list of shapes clears what was drawn.
 #include <vector>
 
+#include <QMetaType>
+#include <QVector>
+
 #include <windows.h>
 
 namespace Avcore {
@@ -21,3 +24,7 @@ struct Sharp
 };
 
 } // namespace Avcore
+
+// Lists of shapes travel in queued signals (a typed connect registers the
+// types it carries).
+Q_DECLARE_METATYPE(Avcore::Sharp)

@@ -104,6 +104,7 @@ public:
     bool bEagle = false;
     float arrRegion[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     std::string strLastSnapshot;
+    FrameCounters countersLast;   // of the stream stopped last
 
     std::atomic<bool> bPreview{false};
     std::atomic<bool> bRecord{false};
@@ -284,6 +285,10 @@ bool CBasePreview::StopPreview()
         }
         // The worker sends its last notification (1) before the join returns.
         pSource->Stop();
+        const sim::video::SinkCounters c = pSource->Counters();
+        d.countersLast.nPainted = c.nPainted;
+        d.countersLast.nDropped = c.nDropped;
+        d.countersLast.nOverlayNs = c.nOverlayNs;
         pSource.reset();
     } else {
         ReportError(kErrorNotPreviewing, QStringLiteral("No preview runs."));
@@ -604,7 +609,7 @@ std::string CBasePreview::GetTelunoSession() const
 
 FrameCounters CBasePreview::GetFrameCounters() const
 {
-    FrameCounters counters;
+    FrameCounters counters = m_pImpl->countersLast;
     if (m_pImpl->pSource) {
         const sim::video::SinkCounters c = m_pImpl->pSource->Counters();
         counters.nPainted = c.nPainted;

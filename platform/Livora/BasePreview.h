@@ -36,7 +36,8 @@ namespace Livora {
 
 // What the frames of a preview cost: frames shown, frames dropped (skipped
 // when past due or replaced before they were shown), time in the overlay
-// (shapes and draw callback), since the preview started.
+// (shapes and draw callback), since the preview started; after a stop,
+// those of the stream stopped last.
 struct FrameCounters
 {
     qint64 nPainted = 0;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include <Livora/PreviewICamera.h>
 #include <StandIn/Journal.h>
@@ -16,6 +17,7 @@
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <sim/host/SimCamera.h>
+#include <sim/video/FrameRenderer.h>
 
 namespace {
 
@@ -119,6 +121,13 @@ bool JournalMentions(const QByteArray& baText)
 }
 
 } // namespace
+
+class CShapeSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void SignalShapes(const QVector<Avcore::Sharp>& vecShapes);
+};
 
 class TestLivePreview : public QObject
 {
@@ -295,6 +304,8 @@ private slots:
         QCOMPARE(record.nCalls.load(), nAfter);
         QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
         QVERIFY(preview.StopPreview());
+        // The stopped stream's counts stay readable.
+        QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
     }
 
     // The shapes first, then the draw callback with a device context on the
@@ -338,6 +349,58 @@ private slots:
         QVERIFY(preview.RegisterDrawFun(nullptr, nullptr));
         QVERIFY(preview.StopPreview());
         QVERIFY(QString::fromStdString(preview.GetLastSnapshotPath()).startsWith(dirCaptures.path()));
+    }
+
+    // The display region reaches the running stream: a crop below the code
+    // strip hides it, the whole picture shows it again.
+    void displayRegionCropsTheRunningStream()
+    {
+        QTemporaryDir dirCaptures;
+        sim::SiteData data = sim::CSiteLoader::DefaultSite();
+        data.strCaptureFolder = dirCaptures.path();
+        sim::CSite::Instance().Load(data);
+        m_pWindow->resize(640, 480);
+        Livora::CPreviewICamera preview;
+        preview.SetParam(Host()->GetICameraByID(103));
+        QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
+        auto stripCamera = [&preview]() -> int {
+            const qint64 nBefore = preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped;
+            // A few frames after the change.
+            for (int i = 0; i < 100 && preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped
+                                           < nBefore + 3; ++i) {
+                QTest::qWait(20);
+            }
+            if (!preview.Snapshot()) return -2;
+            quint16 nCamera = 0;
+            quint32 nSeconds = 0;
+            const QImage image(QString::fromStdString(preview.GetLastSnapshotPath()));
+            return sim::video::CFrameRenderer::DecodeStrip(image, &nCamera, &nSeconds) ? nCamera : -1;
+        };
+        QCOMPARE(stripCamera(), 103);
+        QVERIFY(preview.SetDisplayRegion(0.0f, 0.5f, 1.0f, 1.0f));
+        QCOMPARE(stripCamera(), -1);
+        QVERIFY(preview.SetDisplayRegion(1.0f, 1.0f, 0.0f, 0.0f));
+        QCOMPARE(stripCamera(), 103);
+        QVERIFY(preview.StopPreview());
+    }
+
+    // A list of shapes crosses threads in a queued signal as it was sent.
+    void shapesTravelQueued()
+    {
+        CShapeSender sender;
+        QVector<Avcore::Sharp> vecGot;
+        QObject receiver;
+        connect(&sender, &CShapeSender::SignalShapes, &receiver,
+                [&vecGot](const QVector<Avcore::Sharp>& vec) { vecGot = vec; }, Qt::QueuedConnection);
+        Avcore::Sharp box;
+        box.nType = Avcore::Sharp::kBox;
+        box.clrColor = RGB(172, 168, 168);
+        box.vecPoints = {POINT{1, 2}, POINT{30, 40}};
+        std::thread worker([&] { emit sender.SignalShapes({box}); });
+        worker.join();
+        QTRY_COMPARE(vecGot.size(), 1);
+        QCOMPARE(vecGot.at(0).vecPoints.at(1).y, 40);
+        QCOMPARE(vecGot.at(0).clrColor, RGB(172, 168, 168));
     }
 
     void journalShowsNoStreamKey()
