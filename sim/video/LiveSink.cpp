@@ -54,6 +54,7 @@ std::shared_ptr<CLiveSink> CLiveSink::ForWindow(WId window)
         pSink->SetTargetSize(pWidget->size());
         const Surface surface = DefaultSurface();
         if (surface != Surface::None) {
+            pSink->m_bShown = true;
             pSink->m_pSurface = new CLiveSurface(pWidget, pSink, surface == Surface::Native);
         }
     }
@@ -88,12 +89,18 @@ void CLiveSink::SetTargetSize(QSize size)
     m_sizeTarget = size;
 }
 
+void CLiveSink::SurfaceGone()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bShown = false;
+}
+
 void CLiveSink::Deliver(const std::shared_ptr<SinkCounterBlock>& pCounters, const QImage& frame)
 {
     bool bPost = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_bFresh && m_pFrameCounters) {
+        if (m_bFresh && m_bShown && m_pFrameCounters) {
             ++m_pFrameCounters->nDropped;
         }
         m_frame = frame;

@@ -2,8 +2,10 @@
 // Where the live sources of one window deliver their frames: the newest
 // frame waits here until the window's surface (CLiveSurface) paints it.
 // Frames reach the GUI thread through a mutex-guarded slot and a queued
-// update; a frame replaced before it was painted counts as dropped for the
-// source that delivered it.
+// update; a frame replaced before the surface painted it counts as dropped
+// for the source that delivered it. A sink without a surface (no window,
+// Surface::None) counts nothing itself: only frames a source skipped are
+// dropped there.
 #include <atomic>
 #include <memory>
 
@@ -58,6 +60,8 @@ public:
 
     // GUI thread, for the surface.
     void SetTargetSize(QSize size);
+    // The surface went (with its window): frames are no longer seen.
+    void SurfaceGone();
     // The frame to paint; counts it painted the first time.
     QImage TakeFrameForPaint();
 
@@ -75,6 +79,8 @@ private:
     QImage m_frame;
     std::shared_ptr<SinkCounterBlock> m_pFrameCounters;
     bool m_bFresh = false;                 // m_frame not painted yet
+    bool m_bShown = false;                 // a surface paints the frames; without one
+                                           // a replaced frame is no drop
     bool m_bUpdatePosted = false;
 };
 

@@ -187,6 +187,8 @@ CLiveSource::CLiveSource(int nCameraId, WId window, Hooks hooks) : m_p(new Impl)
 
 CLiveSource::~CLiveSource()
 {
+    // A hook cannot destroy its own source: the worker would outlive it.
+    Q_ASSERT(!m_p->pThread || QThread::currentThread() != m_p->pThread.get());
     Stop();
 }
 

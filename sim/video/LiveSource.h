@@ -47,12 +47,14 @@ public:
     // GUI thread; finds or creates the sink of the window (a window that is
     // no widget of this program gets a sink that only counts).
     CLiveSource(int nCameraId, WId window, Hooks hooks);
-    ~CLiveSource();                      // Stop(); GUI thread
+    ~CLiveSource();                      // Stop(); GUI thread, never from a hook
     CLiveSource(const CLiveSource&) = delete;
     CLiveSource& operator=(const CLiveSource&) = delete;
 
     void Start();                        // the worker starts; notify(0) first
-    void Stop();                         // the worker notifies 1 and ends; returns after the join
+    // The worker notifies 1 and ends; returns after the join. From a hook (on
+    // the worker) it only asks the worker to end after the hook returns.
+    void Stop();
     bool IsRunning() const;
     // Fractions of the picture: (1, 1, 0, 0) or (-1, -1, -1, -1) for the whole picture.
     void SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);

@@ -22,6 +22,10 @@ CLiveSurface::CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& p
     if (bNative) {
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
+        // The native window is made now, so that it can be told to let the
+        // mouse through to the window below (the window system delivers
+        // presses to the topmost native window otherwise).
+        winId();
         if (QWindow* pHandle = windowHandle()) {
             pHandle->setFlag(Qt::WindowTransparentForInput);
         }
@@ -33,6 +37,9 @@ CLiveSurface::CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& p
 
 CLiveSurface::~CLiveSurface()
 {
+    if (std::shared_ptr<CLiveSink> pSink = m_pSink.lock()) {
+        pSink->SurfaceGone();
+    }
     if (m_pWindow) {
         m_pWindow->removeEventFilter(this);
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <sim/Site.h>
@@ -111,7 +112,7 @@ private slots:
         sim::SiteCamera outage = TestCamera(kOutageCamera, QSize(176, 144));
         sim::SiteOutage o;
         o.nOffsetMs = 300;
-        o.nDurationMs = 1500;
+        o.nDurationMs = 2000;
         o.nErrorModule = 3;
         o.nErrorCode = 9;
         outage.lstOutages << o;
@@ -256,14 +257,15 @@ private slots:
     void slowFramesAreSkipped()
     {
         CRecorder recorder;
-        // Each frame takes 100 ms to draw over: at 25 frames a second,
-        // about three of every four are past due before they are made.
+        // Each frame takes 100 ms to draw over: at 25 frames a second, one
+        // or two further frames are past due before the next one is made.
         CLiveSource source(kSmallCamera, 0, recorder.Hooks([](QImage&) { QThread::msleep(100); }));
         source.Start();
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 6, 5000);
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
-        QVERIFY2(counters.nDropped >= 2 * (recorder.Frames() - 1), qPrintable(QString::number(counters.nDropped)));
+        QVERIFY2(counters.nDropped >= recorder.Frames() - 1, qPrintable(QString::number(counters.nDropped)));
+        QCOMPARE(counters.nPainted, 0);   // no window: nothing painted
         QVERIFY(counters.nOverlayNs >= 100LL * 1000 * 1000 * recorder.Frames() * 9 / 10);
     }
 
@@ -292,6 +294,8 @@ private slots:
         QCOMPARE(lstChildren.indexOf(pSurface), lstChildren.indexOf(pWindow) + 1);
         QVERIFY(lstChildren.indexOf(pSurface) < lstChildren.indexOf(pOverlay));
         QVERIFY(pSurface->testAttribute(Qt::WA_NativeWindow) && pSurface->internalWinId() != 0);
+        // The window system hands presses on the surface's own window to the one below.
+        QVERIFY(pSurface->windowHandle() && pSurface->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
         QCOMPARE(pContainer->childAt(50, 50), pWindow);
 
         pWindow->setGeometry(20, 30, 160, 120);
