@@ -18,6 +18,30 @@ public:
     static constexpr QEvent::Type kEventType = QEvent::User;
     static constexpr uint32_t kNoCamera = Livora::CPreviewObserver::kNoCamera;
 
+    // The notification codes, as the live-preview library numbers them.
+    enum LiveViewCode : int32_t
+    {
+        PreviewStarted = Livora::CPreviewObserver::kPreviewStarted,
+        PreviewStopped = Livora::CPreviewObserver::kPreviewStopped,
+        RecordStarted = Livora::CPreviewObserver::kRecordStarted,
+        RecordStopped = Livora::CPreviewObserver::kRecordStopped,
+        RecordFileFinished = Livora::CPreviewObserver::kRecordFileFinished,
+        RecordSpaceExhausted = Livora::CPreviewObserver::kRecordSpaceExhausted,
+        StreamReconnected = Livora::CPreviewObserver::kStreamReconnected,
+        StreamReconnecting = Livora::CPreviewObserver::kStreamReconnecting,
+        StreamFailed = Livora::CPreviewObserver::kStreamFailed,
+        SoundOpened = Livora::CPreviewObserver::kSoundOpened,
+        SoundClosed = Livora::CPreviewObserver::kSoundClosed,
+        StreamFailureCleared = Livora::CPreviewObserver::kStreamResumed,
+        StreamKeyInvalid = Livora::CPreviewObserver::kStreamKeyInvalid,
+        VoiceTalkException = Livora::CPreviewObserver::kVoiceTalkException,
+        PtzException = Livora::CPreviewObserver::kPtzException,
+        PtzControlFailed = Livora::CPreviewObserver::kPtzControlFailed,
+        CloudVoiceMessage = Livora::CPreviewObserver::kCloudVoiceMessage,
+        CloudVoiceMessageEnd = Livora::CPreviewObserver::kCloudVoiceMessageOther,
+        PreviewRestart = Livora::CPreviewObserver::kPreviewRestart,
+    };
+
     // Code 1, no camera, no file, no error.
     CLiveViewEvent();
     // bReconnectAfterFailure: for code 6, whether a stream failure had been

@@ -93,7 +93,7 @@ public:
     Q_ENUM(ManualThermomrtryActionType)
 
     // The fire-info mode that adds "Show Max. Temperature Info".
-    static const int kFireInfoModeWithMaxTemperature = 1;
+    static constexpr int kFireInfoModeWithMaxTemperature = 1;
     // The relay times of the "Playback" submenu, in seconds.
     static const QVector<int>& RelayTimes();
 

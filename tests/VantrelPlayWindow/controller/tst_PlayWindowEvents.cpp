@@ -85,6 +85,7 @@ void tst_PlayWindowEvents::defaultLiveEvent()
     QCOMPARE(event.GetErrorModule(), 0);
     QCOMPARE(event.GetErrorCode(), 0);
     QVERIFY(!event.IsReconnectAfterFailure());
+    QCOMPARE(event.GetEventCode(), int(CLiveViewEvent::PreviewStopped));
 }
 
 void tst_PlayWindowEvents::liveEventFromRecord()

@@ -9,7 +9,7 @@ namespace VantrelPlayWindow {
 
 struct AlarmParam
 {
-    static const vantreldesk::Alarm::AlarmType kDefaultAlarmType = static_cast<vantreldesk::Alarm::AlarmType>(3);
+    static constexpr vantreldesk::Alarm::AlarmType kDefaultAlarmType = static_cast<vantreldesk::Alarm::AlarmType>(3);
 
     AlarmParam() = default;
     AlarmParam(vantreldesk::Alarm::AlarmType enumType, const QString& strName)

@@ -33,7 +33,7 @@ public:
     // (channel GUID, plugin id), exactly as the host reports them.
     typedef std::pair<std::string, std::string> ChannelKey;
 
-    static const unsigned int kNoCamera = 0xFFFFFFFFu;
+    static constexpr unsigned int kNoCamera = 0xFFFFFFFFu;
 
     ~CStreamPlayWindowAlarmListener() override;
 
