@@ -20,7 +20,6 @@
 
 namespace {
 
-using EventCode = VantrelPlayWindow::CLiveViewEvent::LiveViewCode;
 using Menu = CLiveViewMenuMgr;
 
 // The host's camera rights the controller asks for, and how a refusal is
@@ -142,20 +141,19 @@ void CLiveViewController::PreviewStateChanged(const Livora::CPreviewObserver::Pa
 {
     // The library's thread: the latch, a copy, one emission.
     const int nCode = param.nCode;
-    if (nCode == EventCode::StreamReconnecting && m_bStreamFailed.exchange(true)) {
+    if (nCode == kStreamReconnecting && m_bStreamFailed.exchange(true)) {
         return;   // the failure is told already; the next one comes after a reconnect or a stop
     }
-    if (nCode == EventCode::PreviewStopped) {
+    if (nCode == kPreviewStopped) {
         m_bStreamFailed = false;
-    } else if (nCode == EventCode::StreamFailed) {
+    } else if (nCode == kStreamFailed) {
         m_bStreamFailed = true;
     }
     // Whether a failure was reported travels with the recovery: the latch is
     // cleared below, before the GUI thread sees the event.
-    const bool bFailureReported = nCode == EventCode::StreamReconnected && m_bStreamFailed.load();
-    emit SignalUpdateLiveViewState(CLiveViewEvent(param.nCode, param.nCameraID, param.strFilePath,
-                                                  param.nErrorModule, param.nErrorCode, bFailureReported));
-    if (nCode == EventCode::StreamReconnected) {
+    const bool bFailureReported = nCode == kStreamReconnected && m_bStreamFailed.load();
+    emit SignalUpdateLiveViewState(CLiveViewEvent(param, bFailureReported));
+    if (nCode == kStreamReconnected) {
         m_bStreamFailed = false;
     }
 }
@@ -167,41 +165,41 @@ void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& event)
     }
     const vantreldesk::ICamera* pCamera = m_pPlugin->GetCameraByID(event.GetCameraID());
     switch (event.GetEventCode()) {
-    case EventCode::PreviewStarted:
+    case kPreviewStarted:
         OnPreviewStarted(pCamera);
         break;
-    case EventCode::PreviewStopped:
+    case kPreviewStopped:
         OnPreviewStopped(pCamera);
         break;
-    case EventCode::RecordStarted:
+    case kRecordStarted:
         m_tRecordStart = time(nullptr);
         UpdateRecordAction();
         break;
-    case EventCode::RecordStopped:
+    case kRecordStopped:
         UpdateRecordAction();
         break;
-    case EventCode::RecordSpaceExhausted:
+    case kRecordSpaceExhausted:
         Notices()->ShowInformationAtScreenRightBottom(
             QObject::tr("The disk free space is not enough for recording."), m_pParent, false, false, false);
         break;
-    case EventCode::StreamReconnected:
+    case kStreamReconnected:
         OnReconnected(pCamera, event.IsReconnectAfterFailure());
         break;
-    case EventCode::StreamReconnecting:
-    case EventCode::StreamFailed:
+    case kStreamReconnecting:
+    case kStreamFailed:
         OnStreamFailed(pCamera, event.GetErrorModule(), event.GetErrorCode());
         break;
-    case EventCode::SoundOpened:
+    case kSoundOpened:
         if (m_pMenuMgr) {
             m_pMenuMgr->SetSoundActionState(true);
         }
         break;
-    case EventCode::SoundClosed:
+    case kSoundClosed:
         if (m_pMenuMgr) {
             m_pMenuMgr->SetSoundActionState(false);
         }
         break;
-    case EventCode::StreamFailureCleared:
+    case kStreamResumed:
         m_bStreamFailed = false;
         break;
     default:
@@ -620,6 +618,12 @@ bool CLiveViewController::IsSupportManualThermometry() const
     // The host's device ability record carries no manual-thermometry flag
     // for any device it knows, so no device measures at a point.
     return false;
+}
+
+bool CLiveViewController::GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX,
+                                             float fY)
+{
+    return m_pPreview->GetTemperatureData(struData, nWidth, nHeight, fX, fY);
 }
 
 bool CLiveViewController::IsCycle() const

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <Avcore/Sharp.h>
+#include <Avcore/TemperatureData.h>
 #include <Livora/PlayCallbacks.h>
 #include <Livora/PreviewObserver.h>
 #include <ViewBroker/PublicClientController.h>   // ID
@@ -101,7 +102,10 @@ public:
     void RefreshPlay();
     void ClearAllBuffer();
     bool SetFirePointInfo(int nMask, bool bShow);
+    // Manual thermometry: whether the previewed camera's device measures at
+    // a point, and the read-out at a point of a picture of the given size.
     bool IsSupportManualThermometry() const;
+    bool GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX, float fY);
 
     // Camera cycling. No cycle object exists in this module yet, so no cycle
     // ever runs: IsCycle() is false and StopCycle() has nothing to stop.

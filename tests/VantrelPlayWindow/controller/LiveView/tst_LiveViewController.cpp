@@ -722,6 +722,38 @@ private slots:
         QVERIFY(Notices().contains(FailureNotice("Entrance Camera", 1, 7)));
     }
 
+    void outageOfTheSiteIsToldOnceThenTheRecovery()
+    {
+        // The library reports the outage again every second; the pane hears
+        // of it once, then of the recovery.
+        sim::SiteData site = sim::CSiteLoader::DefaultSite();
+        for (sim::SiteCamera& camera : site.lstCameras) {
+            if (camera.nId == static_cast<int>(kEntrance)) {
+                sim::SiteOutage outage;
+                outage.nOffsetMs = 0;
+                outage.nDurationMs = 1300;
+                outage.nErrorModule = 1;
+                outage.nErrorCode = 10;
+                camera.lstOutages = {outage};
+            }
+        }
+        sim::CSite::Instance().Load(site);
+        CPane pane;
+        CEventLog log(*pane.pController);
+        QVERIFY(pane.pController->StartPreview(kEntrance, kPaneStreamType));
+        QTRY_VERIFY_WITH_TIMEOUT(log.Codes().contains(6), 10000);
+
+        int nFailures = 0;
+        for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries("PreviewStateChanged")) {
+            QVERIFY(!entry.bGuiThread);
+            nFailures += entry.mapArgs.value("code").toInt() == 7 ? 1 : 0;
+        }
+        QVERIFY2(nFailures >= 2, qPrintable(QString::number(nFailures)));
+        QCOMPARE(log.Codes().count(7), 1);
+        QVERIFY(log.bAllOnGuiThread);
+        QCOMPARE(Notices(), (QStringList{FailureNotice("Entrance Camera", 1, 10), "Entrance CameraReconnect successful."}));
+    }
+
     void destructionWhileTheLibraryNotifies()
     {
         // Rounds of start, notifications on the library's worker and
