@@ -1,0 +1,235 @@
+#pragma once
+// The live-view pane: one rectangle of video inside a client window, with the
+// parts that sit over the video (close button, state bar, event tip, tool bar
+// with the time slider) and the live-view menu. The live preview runs through
+// the pane's CLiveViewController; mouse gestures over the video go to the
+// on-screen PTZ controller.
+#include <string>
+
+#include <QFrame>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include <ViewBroker/PublicClientController.h>
+#include <ViewBroker/ToolbarStruct.h>
+#include <Windows/windows.h>
+#include <vantreldesk/Alarm.h>
+#include <vantreldesk/StrGUID.h>
+
+#include "controller/LiveView/LiveViewController.h"
+#include "controller/LiveViewEvent.h"
+#include "ui/LiveViewMenuMgr.h"
+#include "ui/PTZ/PTZControlWnd.h"
+
+class QLabel;
+class QPushButton;
+class QDropEvent;
+
+class CLiveViewControllerPlugin;
+class CLiveViewPlaybackPlugin;
+class CLiveViewEventTip;
+class CStreamPlayStateBar;
+class COnScreenPtzController;
+class CPlaybackMenuManager;
+class CInstantPlaybackDisplayWnd;
+
+namespace vantreldesk {
+class ICamera;
+}
+
+namespace VantrelPlayWindow {
+class CStreamPlayStateBarSupportTimeSlider;
+}
+
+class CStreamPlayWindow : public QFrame
+{
+    Q_OBJECT
+public:
+    // lstLiveViewActions: the live-view menu's and tool bar's action codes (13 also decides whether the pane
+    // can play back); lstPlaybackMenuIds: the playback menu's ids; the two plugins are the client's and
+    // stay its own. The sixth argument is not read; nFireInfoMode goes to the live-view menu.
+    CStreamPlayWindow(const QList<int>& lstLiveViewActions, const QList<int>& lstPlaybackMenuIds,
+                      CLiveViewControllerPlugin* pControllerPlugin, CLiveViewPlaybackPlugin* pPlaybackPlugin,
+                      QWidget* pParent = nullptr, int nUnused = 0, int nFireInfoMode = 0);
+    ~CStreamPlayWindow() override;
+
+    // Client operations (GUI thread).
+    bool StartPreview(unsigned int uCameraID, int nStreamType);
+    void StopPlay();
+    void StopPreview();
+    bool IsInstantPlaybacking() const;
+    bool IsPreviewing() const;
+    vantreldesk::ICamera* GetPreviewCamera() const;
+    void SetStateBarEnabled(bool bEnabled);
+    void SetCloseBtnVisible(bool bVisible) { m_bCloseBtnVisible = bVisible; }
+    void SetSelectedStyleEnabled(bool bEnabled) { m_bSelectedStyleEnabled = bEnabled; }
+    void SetDragEnabled(bool bEnabled) { m_bDragEnabled = bEnabled; }
+    void UnbindPlugins();
+
+    // Further operations.
+    void SetDisplayRatioMode(int nRatio);
+    QRect GetVideoRect() const;
+    bool IsCurrentSoundOpen() const;
+    bool IsPreviewSoundOpen() const;
+    void CloseSound();
+    void SetSoundStateLabel(bool bOpen);
+    void ShowCloseButton(bool bShow);
+    std::string GetTalkSession() const;
+    void SetAcceptedDragSources(const QList<QObject*>& lstSources);
+    void UpdateAlarmIndicator(vantreldesk::Alarm::AlarmType enumAlarmType, bool bStart, const QString& strAlarmName);
+    void RemoveCamera(unsigned int uCameraID);
+    bool IsPlaybackShown() const;
+    bool IsRecording() const;
+    void StartRecord();
+    void StopRecord();
+    void OpenSound();
+    void SetLiveViewUpdatesEnabled(bool bEnabled);
+    void ApplyToolbarConfig();
+    void SetEventTipText(const QString& strText);
+    void DrawOnScreenOverlay(HDC hDc);
+
+    // Selection look: the object name decides the frame the style sheet draws.
+    void SetSelectedStyle(int nStyle);
+    void SetSelected(bool bSelected);
+    bool IsSelected() const { return m_bSelected; }
+
+    // Drag and drop between panes of the same group.
+    void SetDragGroup(int nGroup) { m_nDragGroup = nGroup; }
+    int GetDragGroup() const { return m_nDragGroup; }
+    int GetWindowIndex() const { return m_nWindowIndex; }
+    // A pane of the same drag group, or another source of the accepted list.
+    bool IsAcceptedDragSource(QObject* pSource) const;
+
+    // The name of the drop payload's property that carries the source pane's window index.
+    static const char* const kDragFromProperty;
+
+signals:
+    void SignalOpenManualTrack(bool bOpened);
+    void SignalPlayWindowSelected();
+    void SignalPlayTypeChanged(bool bPlayback);
+    void SignalExchangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
+    void SignalDropEvent(QDropEvent* pEvent);
+    void SignalUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent eventLiveView);
+    void SignalUpdateSingalCycleState(CLiveViewController::CycleState enumCycleState);
+    void SignalUpdatePlaybackSoundState();
+    void SignalLiveViewPlayWindowDoubleClick(int iClickX, int iClickY, bool bZeroChannelDisplayCtrl);
+    void SignalShowStreamState(ID idCamera);
+    void SignalShowStreamConfig(ID idCamera);
+    void SignalProxyWebConfig(ID idCamera);
+    void SignalMoreRemConfig(ID idCamera);
+    void SignalShowStreamVCAConfig(ID idCamera);
+    void SignalShowFishEyeWnd(ID idCamera);
+    void SignalFishEyeSoftSnapshot();
+    void SignalShowData(QPoint& pt);
+    void SignalUnlockDoor(ID idCamera, uint uUnLockType, int iCommand);
+    void SignalRecordFinishFileState();
+    void SignalPlayClosedByBtn();
+
+public slots:
+    void OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType, int iRelayTime,
+                                   uint iVoiceChannel);
+    void OnCloseBtnClicked();
+    void OnToolBarButtonPressed();
+    void OnShowMenu(const QPoint& ptShow);
+    void OnUpdateVoiceTalkState(bool bTalk);
+    void OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent eventLiveView);
+    void OnUpdateAlarmState(vantreldesk::StrGUID guidAlarmChannel, std::string strAlarmPID,
+                            vantreldesk::Alarm::AlarmType enumAlarmType, bool bStart, QString strAlarmName);
+    void OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility);
+    void OnEZoomControl(float fLefPer, float fTopPer, float fRightPer, float fBottomPer);
+    void OnRestoreMouseCursor();
+    void OnChangedToolBarHeight(int iChangedHeight);
+    void OnChangedCustomPlayWindowToolBar(ToolbarStruct struToolbar);
+    void OnCloseShow();
+
+protected:
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    // Live-view state (what the pane shows for the controller's events).
+    void SetLiveViewStartState(vantreldesk::ICamera* pCamera);
+    void SetLiveViewStopState(vantreldesk::ICamera* pCamera);
+    void SetRecordState(vantreldesk::ICamera* pCamera);
+    void ShowReconnectingTip(vantreldesk::ICamera* pCamera, int nErrorModule, int nErrorCode);
+    void ShowConnectingTip(vantreldesk::ICamera* pCamera, int nErrorModule, int nErrorCode);
+    void ShowConnectionTip(vantreldesk::ICamera* pCamera, const QString& strText, int nErrorModule, int nErrorCode);
+    void SetReconnectedState(vantreldesk::ICamera* pCamera);
+    void ShowStreamEncryptedNotice(vantreldesk::ICamera* pCamera);
+    void ShowDoorButtons(vantreldesk::ICamera* pCamera);
+    bool StopVoiceTalkOfPreview();
+    void ShowNotice(const QString& strText);
+    // The tool bar (with the host's play-window tool bars shown) while the pointer is over the pane.
+    void ShowToolBar();
+    // Brings the live window back as the current display.
+    void ReturnToLiveView(bool bStopPlayback);
+    // Leaves an on-screen mode other than 0 and 5, remembering it for the next start.
+    void LeaveOnScreenMode();
+    void ToggleOnScreenMode(int nMode);
+    // The operator's PTZ right on the camera previewed on the live window; false without one.
+    bool CheckPtzRight();
+
+    // Layout.
+    void UpdateDisplayLayout(bool bLiveWindow, bool bPlaybackWindow);
+    void GetDisplayRatios(int& nLiveWidth, int& nLiveHeight) const;
+    static void FitRatio(int nRatioWidth, int nRatioHeight, int nWidth, int nHeight, int& nResultWidth,
+                         int& nResultHeight);
+    void UpdateOnScreenPtzArea();
+    QRect GetVideoRectAboveToolBar() const;
+    int ToolBarHeight() const;
+    bool IsCursorInside() const;
+    bool IsLiveCurrent() const;
+    void ApplySelectionName(const char* szName);
+    void ApplyFocusName(bool bFocused);
+    void RegisterOverlayDraw();
+    void UnregisterOverlayDraw();
+
+    static void DrawOverlayCallback(long nPort, HDC hDc, void* pUser);
+
+    int m_nDragGroup = 0;
+    int m_nWindowIndex = -1;
+    vantreldesk::ICamera* m_pInstantPlaybackCamera = nullptr;
+    bool m_bCloseBtnVisible = true;
+    bool m_bSelectedStyleEnabled = true;
+    QPushButton* m_pCloseBtn = nullptr;
+    CStreamPlayStateBar* m_pStateBar = nullptr;
+    CLiveViewEventTip* m_pLiveViewEventTip = nullptr;
+    QWidget* m_pCurrentDisplay = nullptr;
+    QLabel* m_pLiveViewWindow = nullptr;
+    CInstantPlaybackDisplayWnd* m_pPlaybackWindow = nullptr; // comes with instant playback
+    int m_nVideoWidth = 0;
+    int m_nVideoHeight = 0;
+    int m_nVideoX = 0;
+    int m_nVideoY = 0;
+    bool m_bSelected = false;
+    int m_nDisplayRatio = 0;
+    bool m_bPlaybackSupported = false;
+    QPoint m_ptPress;
+    QList<QObject*> m_lstAcceptedDragSources;
+    int m_nRelaySeconds = 0;
+    bool m_bDragEnabled = true;
+    CLiveViewController* m_pLiveViewController = nullptr;
+    CLiveViewMenuMgr* m_pLiveViewMenuMgr = nullptr;
+    CPlaybackMenuManager* m_pPlaybackMenuMgr = nullptr; // comes with instant playback
+    VantrelPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pTimeSliderBar = nullptr;
+    COnScreenPtzController* m_pOnScreenPtz = nullptr;
+    CLiveViewControllerPlugin* m_pControllerPlugin = nullptr;
+    CLiveViewPlaybackPlugin* m_pPlaybackPlugin = nullptr;
+    bool m_bTemperatureDisplayShown = false;
+    bool m_bWheelZoomActive = false;
+    bool m_bStateBarEnabled = true;
+    int m_nFireInfoMode = 0;
+};

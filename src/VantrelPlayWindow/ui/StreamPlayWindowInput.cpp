@@ -1,0 +1,403 @@
+// CStreamPlayWindow: layout, mouse, wheel, focus, drag and drop.
+#include "ui/StreamPlayWindow.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <VantrelGUIToolkit/Singletons.h>
+#include <ViewBroker/PublicClientController.h>
+#include <VantrelGUIToolkit/Wait.h>
+#include <Livora/PreviewICamera.h>
+#include <vantreldesk/ICamera.h>
+
+#include "ui/LiveViewEventTip.h"
+#include "ui/PTZ/OnScreenPtzController.h"
+#include "ui/StreamPlayStateBar.h"
+#include "ui/StreamPlayStateBarSupportTimeSlider.h"
+
+namespace {
+
+CPublicClientController* Host()
+{
+    return VantrelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+}
+
+const int kRatioFourThree = 1;
+const int kRatioSixteenNine = 2;
+const int kRatioPicture = 3;
+
+// The live-view items the wheel asks about.
+const int kItemZoom = 11;
+
+// A wheel step of optical zoom: start, wait, stop, wait.
+const int kWheelStepWaitMs = 100;
+
+// The least the pane keeps free above its tool bar.
+const int kToolBarSpare = 20;
+
+const char* const kDragPixmap = ":/VantrelDesk/Tree/Images/Public/Control/Tree/Camera.png";
+
+bool IsDrawCallbackMode(int nMode)
+{
+    // Digital zoom, 3D positioning, regional exposure, regional focus.
+    return nMode == 2 || nMode == 3 || nMode == 7 || nMode == 8;
+}
+
+} // namespace
+
+void CStreamPlayWindow::UpdateDisplayLayout(bool bLiveWindow, bool /*bPlaybackWindow*/)
+{
+    const int nWidth = std::max(0, width() - 2);
+    const int nHeight = std::max(0, height() - 2);
+    if (!bLiveWindow || !m_pLiveViewWindow) {
+        return;
+    }
+    int nRatioWidth = -1;
+    int nRatioHeight = -1;
+    GetDisplayRatios(nRatioWidth, nRatioHeight);
+    FitRatio(nRatioWidth, nRatioHeight, nWidth, nHeight, m_nVideoWidth, m_nVideoHeight);
+    m_nVideoX = (nWidth - m_nVideoWidth) / 2 + 1;
+    m_nVideoY = (nHeight - m_nVideoHeight) / 2 + 1;
+    m_pLiveViewWindow->resize(m_nVideoWidth, m_nVideoHeight);
+    m_pLiveViewWindow->move(m_nVideoX, m_nVideoY);
+    m_pOnScreenPtz->SetPictureSize(m_nVideoWidth, m_nVideoHeight);
+    UpdateOnScreenPtzArea();
+}
+
+void CStreamPlayWindow::GetDisplayRatios(int& nLiveWidth, int& nLiveHeight) const
+{
+    nLiveWidth = -1;
+    nLiveHeight = -1;
+    switch (m_nDisplayRatio) {
+    case kRatioFourThree:
+        nLiveWidth = 4;
+        nLiveHeight = 3;
+        break;
+    case kRatioSixteenNine:
+        nLiveWidth = 16;
+        nLiveHeight = 9;
+        break;
+    case kRatioPicture:
+        if (IsLiveCurrent() && m_pLiveViewController) {
+            int nPictureWidth = 0;
+            int nPictureHeight = 0;
+            if (m_pLiveViewController->GetPreview()->GetPictureSize(nPictureWidth, nPictureHeight)) {
+                nLiveWidth = nPictureWidth;
+                nLiveHeight = nPictureHeight;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CStreamPlayWindow::FitRatio(int nRatioWidth, int nRatioHeight, int nWidth, int nHeight, int& nResultWidth,
+                                 int& nResultHeight)
+{
+    if (nRatioWidth <= 0 || nRatioHeight <= 0) {
+        nResultWidth = nWidth;
+        nResultHeight = nHeight;
+    } else if (nWidth <= nRatioWidth * nHeight / nRatioHeight) {
+        nResultWidth = nWidth;
+        nResultHeight = nWidth * nRatioHeight / nRatioWidth;
+    } else {
+        nResultWidth = nRatioWidth * nHeight / nRatioHeight;
+        nResultHeight = nHeight;
+    }
+}
+
+int CStreamPlayWindow::ToolBarHeight() const
+{
+    if (!Host()->IsShowPlayWindowToolbar()) {
+        return 0;
+    }
+    return m_pTimeSliderBar->GetToolBarHeight();
+}
+
+void CStreamPlayWindow::UpdateOnScreenPtzArea()
+{
+    if (!m_pOnScreenPtz || !m_pLiveViewWindow) {
+        return;
+    }
+    // In the live window's own coordinates.
+    m_pOnScreenPtz->SetVideoRect(QRect(0, 0, m_nVideoWidth, m_nVideoHeight));
+    m_pOnScreenPtz->SetActiveRect(GetVideoRectAboveToolBar());
+}
+
+QRect CStreamPlayWindow::GetVideoRectAboveToolBar() const
+{
+    const int nToolBarHeight = ToolBarHeight();
+    int nHeight = m_nVideoHeight;
+    if (height() / 2 - nToolBarHeight < m_nVideoHeight / 2) {
+        nHeight = height() / 2 + m_nVideoHeight / 2 - nToolBarHeight;
+    }
+    return QRect(0, 0, m_nVideoWidth, nHeight);
+}
+
+void CStreamPlayWindow::resizeEvent(QResizeEvent* pEvent)
+{
+    m_pCloseBtn->move(width() - m_pCloseBtn->width() - 1, 1);
+    m_pStateBar->UpdatePosition();
+    m_pLiveViewEventTip->UpdateTipGeometry();
+    OnChangedToolBarHeight(m_pTimeSliderBar->GetToolBarHeight());
+    UpdateDisplayLayout(true, true);
+    QFrame::resizeEvent(pEvent);
+}
+
+void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
+{
+    const int nHeight = std::max(0, std::min(iChangedHeight, height() - kToolBarSpare));
+    m_pTimeSliderBar->setGeometry(1, height() - nHeight - 1, std::max(0, width() - 2), nHeight);
+    if ((IsPreviewing() || IsInstantPlaybacking()) && IsCursorInside()) {
+        ShowToolBar();
+        ShowCloseButton(true);
+    }
+}
+
+void CStreamPlayWindow::OnChangedCustomPlayWindowToolBar(ToolbarStruct struToolbar)
+{
+    m_pTimeSliderBar->SetToolbarConfig(struToolbar);
+    m_pTimeSliderBar->SetTimeSliderMode(IsPlaybackShown() ? 1 : 0, false);
+}
+
+bool CStreamPlayWindow::event(QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::Enter:
+        if (IsPreviewing() || IsPlaybackShown()) {
+            if (Host()->IsShowPlayWindowToolbar()) {
+                ShowToolBar();
+                OnChangedToolBarHeight(m_pTimeSliderBar->GetToolBarHeight());
+            }
+            ShowCloseButton(true);
+        }
+        break;
+    case QEvent::Leave:
+        if (!m_pTimeSliderBar->IsMouseEnterExtend()) {
+            m_pTimeSliderBar->hide();
+            ShowCloseButton(false);
+        }
+        break;
+    default:
+        break;
+    }
+    return QFrame::event(pEvent);
+}
+
+bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pTimeSliderBar || pWatched == m_pStateBar || pWatched == m_pCloseBtn) {
+        if (pEvent->type() == QEvent::Enter) {
+            m_pOnScreenPtz->SetOverBar(true);
+            setCursor(Qt::ArrowCursor);
+        } else if (pEvent->type() == QEvent::Leave) {
+            m_pOnScreenPtz->SetOverBar(false);
+        }
+    }
+    if (pWatched == m_pTimeSliderBar && pEvent->type() == QEvent::MouseButtonPress) {
+        mousePressEvent(static_cast<QMouseEvent*>(pEvent));
+    }
+    return QFrame::eventFilter(pWatched, pEvent);
+}
+
+void CStreamPlayWindow::mousePressEvent(QMouseEvent* pEvent)
+{
+    SetSelected(true);
+    if (!IsPreviewing() || !GetPreviewCamera()) {
+        return;
+    }
+    const int nMode = m_pOnScreenPtz->GetMode();
+    if (nMode != 0 && IsLiveCurrent()) {
+        if (pEvent->button() == Qt::LeftButton) {
+            QCursor cursor;
+            m_pOnScreenPtz->LButtonDown(m_pLiveViewWindow->mapFrom(this, pEvent->pos()), &cursor);
+            setCursor(cursor);
+            if (IsDrawCallbackMode(m_pOnScreenPtz->GetMode())) {
+                RegisterOverlayDraw();
+            }
+        }
+    } else {
+        m_ptPress = pEvent->pos();
+    }
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    const int nMode = m_pOnScreenPtz->GetMode();
+    const bool bLeftHeld = (pEvent->buttons() & Qt::LeftButton) != 0;
+    if (nMode != 0 || !bLeftHeld) {
+        if (IsPreviewing() && IsLiveCurrent()) {
+            QCursor cursor = this->cursor();
+            m_pOnScreenPtz->MouseMove(m_pLiveViewWindow->mapFrom(this, pEvent->pos()), &cursor, bLeftHeld);
+            setCursor(cursor);
+            const int nModeNow = m_pOnScreenPtz->GetMode();
+            if (nModeNow == 4 || nModeNow == 5) {
+                RegisterOverlayDraw();
+            }
+        }
+    } else if (IsPreviewing() && !m_ptPress.isNull() && m_bDragEnabled &&
+               (pEvent->pos() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
+        auto* pMimeData = new QMimeData();
+        pMimeData->setProperty(kDragFromProperty, m_nWindowIndex);
+        QDrag* pDrag = new QDrag(this);
+        pDrag->setMimeData(pMimeData);
+        pDrag->setPixmap(QPixmap(kDragPixmap));
+        pDrag->exec(Qt::MoveAction);
+    }
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void CStreamPlayWindow::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    const int nMode = m_pOnScreenPtz->GetMode();
+    if (nMode == 0 || IsPlaybackShown()) {
+        m_ptPress = QPoint();
+    } else if (pEvent->button() == Qt::LeftButton) {
+        m_pOnScreenPtz->LButtonUp(m_pLiveViewWindow->mapFrom(this, pEvent->pos()));
+        if (IsDrawCallbackMode(nMode)) {
+            UnregisterOverlayDraw();
+        }
+    }
+    QWidget::mouseReleaseEvent(pEvent);
+}
+
+void CStreamPlayWindow::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    const QPoint pt = m_pLiveViewWindow->mapFrom(this, pEvent->pos());
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    const bool bZeroChannelCtrl = (pEvent->modifiers() & Qt::ControlModifier) && pCamera &&
+                                  Host()->IsZeroChannel(pCamera);
+    emit SignalLiveViewPlayWindowDoubleClick(pt.x(), pt.y(), bZeroChannelCtrl);
+    QWidget::mouseDoubleClickEvent(pEvent);
+}
+
+void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
+{
+    if (m_bWheelZoomActive) {
+        return;
+    }
+    const QPoint ptDelta = pEvent->angleDelta();
+    if (ptDelta.y() != 0 && ptDelta.x() == 0 &&
+        Host()->IsEnableWheelControlZoom()) {
+        if (m_pLiveViewMenuMgr->IsActionOpened(kItemZoom)) {
+            const QPoint pt = m_pLiveViewWindow->mapFrom(this, pEvent->pos());
+            if (ptDelta.y() > 0) {
+                m_pOnScreenPtz->DigitalZoomIn(pt);
+            } else {
+                m_pOnScreenPtz->DigitalZoomOut(pt);
+            }
+            m_pOnScreenPtz->DoDigitalZoom();
+        } else {
+            // Optical zoom: a start and a stop, each after the operator's PTZ right; without a PTZ panel
+            // only the checks and the waits happen. Events are processed in the waits: the pane may go.
+            QPointer<CStreamPlayWindow> pGuard(this);
+            m_bWheelZoomActive = true;
+            CheckPtzRight();
+            VantrelGUIToolkit::qWait(kWheelStepWaitMs);
+            if (!pGuard) {
+                return;
+            }
+            CheckPtzRight();
+            VantrelGUIToolkit::qWait(kWheelStepWaitMs);
+            if (!pGuard) {
+                return;
+            }
+            m_bWheelZoomActive = false;
+        }
+    }
+    QWidget::wheelEvent(pEvent);
+}
+
+void CStreamPlayWindow::focusInEvent(QFocusEvent* pEvent)
+{
+    if (m_bSelected) {
+        ApplyFocusName(true);
+    }
+    QFrame::focusInEvent(pEvent);
+}
+
+void CStreamPlayWindow::focusOutEvent(QFocusEvent* pEvent)
+{
+    if (m_bSelected) {
+        ApplyFocusName(false);
+    }
+    QFrame::focusOutEvent(pEvent);
+}
+
+void CStreamPlayWindow::paintEvent(QPaintEvent* pEvent)
+{
+    if (!IsPreviewing()) {
+        return;
+    }
+    if (IsLiveCurrent()) {
+        m_pLiveViewController->RefreshPlay();
+    }
+    QFrame::paintEvent(pEvent);
+}
+
+bool CStreamPlayWindow::IsAcceptedDragSource(QObject* pSource) const
+{
+    if (auto* pPane = qobject_cast<CStreamPlayWindow*>(pSource)) {
+        return pPane->m_nDragGroup == m_nDragGroup;
+    }
+    return m_lstAcceptedDragSources.contains(pSource);
+}
+
+void CStreamPlayWindow::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    QObject* pSource = pEvent->source();
+    if (pSource != this && IsAcceptedDragSource(pSource)) {
+        pEvent->setDropAction(Qt::MoveAction);
+        pEvent->accept();
+    }
+}
+
+void CStreamPlayWindow::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (pEvent->source() != this) {
+        pEvent->setDropAction(Qt::MoveAction);
+        pEvent->accept();
+    }
+}
+
+void CStreamPlayWindow::dropEvent(QDropEvent* pEvent)
+{
+    QObject* pSource = pEvent->source();
+    if (pSource == this || !IsAcceptedDragSource(pSource)) {
+        return;
+    }
+    const QVariant varFrom = pEvent->mimeData()->property(kDragFromProperty);
+    if (varFrom.isValid()) {
+        emit SignalExchangePlayWindow(varFrom.toInt(), m_nWindowIndex);
+    } else {
+        emit SignalDropEvent(pEvent);
+        SetSelected(true);
+    }
+    pEvent->setDropAction(Qt::MoveAction);
+    pEvent->accept();
+}
+
+void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
+{
+    // The menu pops up once the pane has both its menus, the live one while live video runs.
+    if (!m_pLiveViewMenuMgr || !m_pPlaybackMenuMgr || !IsLiveCurrent() || !IsPreviewing()) {
+        return;
+    }
+    m_pLiveViewMenuMgr->PopupMenu(mapToGlobal(ptShow));
+}

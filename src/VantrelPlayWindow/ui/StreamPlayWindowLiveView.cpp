@@ -1,0 +1,477 @@
+// CStreamPlayWindow: what the pane shows for the events of its live view.
+#include "ui/StreamPlayWindow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariant>
+
+#include <Corvane/Log.h>
+
+#include <ViewBroker/InformationMgr.h>
+#include <VantrelGUIToolkit/Singletons.h>
+#include <ViewBroker/PublicClientController.h>
+#include <VantrelGUIToolkit/TextCodec.h>
+#include <Livora/PreviewICamera.h>
+#include <vantreldesk/IAbstractMorvDevice.h>
+#include <vantreldesk/ICamera.h>
+
+#include "controller/alarm/AlarmParam.h"
+#include "controller/alarm/StreamPlayWindowAlarmListener.h"
+#include "ui/LiveViewControllerPlugin.h"
+#include "ui/LiveViewEventTip.h"
+#include "ui/PTZ/OnScreenPtzController.h"
+#include "ui/StreamPlayStateBar.h"
+#include "ui/StreamPlayStateBarSupportTimeSlider.h"
+
+namespace {
+
+CPublicClientController* Host()
+{
+    return VantrelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+}
+
+// The live-view codes of a CLiveViewEvent.
+enum LiveViewCode
+{
+    kPreviewStarted = 0,
+    kPreviewStopped = 1,
+    kRecordStarted = 2,
+    kRecordStateChanged = 3,
+    kReconnected = 6,
+    kStreamFailed = 7,
+    kConnecting = 8,
+    kSoundOpened = 9,
+    kSoundClosed = 10,
+    kPictureSizeChanged = 12,
+    kStreamEncrypted = 13,
+    kVoiceTalkException = 15,
+    kPtzException = 16,
+    kPtzControlFailed = 17,
+    kCloudVoiceStarted = 18,
+    kCloudVoiceStopped = 19,
+    kRestartPreview = 21,
+};
+
+// State bar states.
+const int kStatePlayback = 0;
+const int kStateSound = 1;
+const int kStateTalk = 2;
+const int kStateScheduleRecord = 3;
+
+// The stream type every pane asks for.
+const int kDefaultStreamType = 100;
+
+// A camera whose encrypted stream takes a key typed into the pane.
+const int kKindKeyInPane = 4;
+// The device category whose talk ends when the stream fails.
+const int kCategoryCloudDevice = 100;
+// Intercom device categories.
+const int kCategoryIntercomA = 603;
+const int kCategoryIntercomB = 605;
+
+// The error of a stream that needs its key.
+const int kStreamKeyErrorModule = 19;
+const int kStreamKeyErrorCode = 104;
+
+const unsigned int kNoId = 0xFFFFFFFFu;
+
+const char* const kLogAuthor = "StreamPlayWindow";
+
+// Items of the live-view menu shown by the start state.
+const int kItemManualThermometry = 35;
+const int kItemLinkageAccessPoint = 37;
+const int kItemDoorAction = 38;
+
+QString CameraName(vantreldesk::ICamera* pCamera)
+{
+    return pCamera ? VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str()) : QString();
+}
+
+QString ErrorText(int nErrorModule, int nErrorCode)
+{
+    return Host()->GetErrorInfoByCode(nErrorModule, nErrorCode);
+}
+
+} // namespace
+
+void CStreamPlayWindow::OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent eventLiveView)
+{
+    if (!m_pControllerPlugin) {
+        return;
+    }
+    vantreldesk::ICamera* pCamera = m_pControllerPlugin->GetCameraByID(eventLiveView.GetCameraID());
+    if (!pCamera) {
+        SetLiveViewStopState(nullptr);
+        return;
+    }
+    const int nModule = eventLiveView.GetErrorModule();
+    const int nCode = eventLiveView.GetErrorCode();
+    switch (eventLiveView.GetEventCode()) {
+    case kPreviewStarted:
+        SetLiveViewStartState(pCamera);
+        break;
+    case kPreviewStopped:
+        SetLiveViewStopState(pCamera);
+        break;
+    case kRecordStarted:
+    case kRecordStateChanged:
+        SetRecordState(pCamera);
+        break;
+    case kReconnected:
+        SetReconnectedState(pCamera);
+        break;
+    case kStreamFailed:
+        ShowReconnectingTip(pCamera, nModule, nCode);
+        if (pCamera->GetDeviceCategory() == kCategoryCloudDevice) {
+            StopVoiceTalkOfPreview();
+        }
+        break;
+    case kConnecting:
+        ShowConnectingTip(pCamera, nModule, nCode);
+        break;
+    case kSoundOpened:
+        m_pStateBar->AddState(kStateSound);
+        break;
+    case kSoundClosed:
+        m_pStateBar->RemoveState(kStateSound);
+        break;
+    case kPictureSizeChanged:
+        UpdateDisplayLayout(true, false);
+        break;
+    case kStreamEncrypted:
+        ShowStreamEncryptedNotice(pCamera);
+        break;
+    case kVoiceTalkException:
+        ShowNotice(tr("Voice talk exception.") + ErrorText(nModule, nCode));
+        StopVoiceTalkOfPreview();
+        break;
+    case kPtzException:
+        ShowNotice(tr("PTZ Exception.") + ErrorText(nModule, nCode));
+        break;
+    case kPtzControlFailed:
+        ShowNotice(tr("controls PTZ failed.") + ErrorText(nModule, nCode));
+        break;
+    case kCloudVoiceStarted:
+        if (nCode == 0) {
+            Host()->SetTelunoVoiceMessage(1, 0);
+        }
+        break;
+    case kCloudVoiceStopped:
+        if (nCode == 0) {
+            Host()->SetTelunoVoiceMessage(2, 0);
+        }
+        break;
+    case kRestartPreview:
+        if (m_pLiveViewController) {
+            StartPreview(static_cast<unsigned int>(pCamera->GetCameraID()), kDefaultStreamType);
+        }
+        break;
+    default:
+        break;
+    }
+    emit SignalUpdateLiveViewState(eventLiveView);
+}
+
+void CStreamPlayWindow::ShowStreamEncryptedNotice(vantreldesk::ICamera* pCamera)
+{
+    if (!pCamera->GetStreamKey().empty()) {
+        // A stored key: the device's answer to it comes with the stream-key prompt.
+        return;
+    }
+    if (pCamera->GetKind() == kKindKeyInPane) {
+        ShowNotice(CameraName(pCamera) + " " + tr("The video is encrypted. Input the stream key to view the video."));
+    } else {
+        ShowNotice(CameraName(pCamera) + " " +
+                   tr(" stream is encrypted.  Please go to the Modify Camera interface to set the Encryption Key and "
+                      "restart live view."));
+    }
+}
+
+void CStreamPlayWindow::OnUpdateVoiceTalkState(bool bTalk)
+{
+    if (bTalk) {
+        m_pStateBar->AddState(kStateTalk);
+    } else {
+        m_pStateBar->RemoveState(kStateTalk);
+    }
+}
+
+void CStreamPlayWindow::OnUpdateAlarmState(vantreldesk::StrGUID guidAlarmChannel, std::string strAlarmPID,
+                                           vantreldesk::Alarm::AlarmType enumAlarmType, bool bStart,
+                                           QString strAlarmName)
+{
+    if (!IsPreviewing() || guidAlarmChannel.empty()) {
+        return;
+    }
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    if (!pCamera || static_cast<unsigned int>(pCamera->GetCameraID()) == kNoId) {
+        return;
+    }
+    if (pCamera->GetChannelGUID() != guidAlarmChannel || pCamera->GetPluginID() != strAlarmPID) {
+        return;
+    }
+    UpdateAlarmIndicator(enumAlarmType, bStart, strAlarmName);
+}
+
+void CStreamPlayWindow::ShowNotice(const QString& strText)
+{
+    VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(strText, this, false,
+                                                                                              false, false);
+}
+
+bool CStreamPlayWindow::IsCursorInside() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void CStreamPlayWindow::ShowToolBar()
+{
+    if (!Host()->IsShowPlayWindowToolbar()) {
+        return;
+    }
+    if (GetPreviewCamera()) {
+        m_pTimeSliderBar->SetRecordButtonVisible(true);
+    }
+    if (m_bStateBarEnabled) {
+        m_pTimeSliderBar->show();
+    }
+}
+
+void CStreamPlayWindow::SetLiveViewStartState(vantreldesk::ICamera* pCamera)
+{
+    if (!IsLiveCurrent()) {
+        ReturnToLiveView(false);
+    }
+    m_pLiveViewEventTip->ClearTip();
+
+    if (IsCursorInside()) {
+        ShowToolBar();
+        ShowCloseButton(true);
+    }
+
+    m_pLiveViewWindow->setUpdatesEnabled(false);
+    m_pLiveViewEventTip->ClearTip();
+
+    // The camera's alarms that are active now.
+    auto& listener = VantrelPlayWindow::CStreamPlayWindowAlarmListener::Instance();
+    QList<QVariant> lstAlarms;
+    if (pCamera && static_cast<unsigned int>(pCamera->GetCameraID()) != kNoId &&
+        listener.GetCameraAlarmState(pCamera, lstAlarms)) {
+        for (QVariant varAlarm : lstAlarms) {
+            if (!varAlarm.isValid()) {
+                continue;
+            }
+            VantrelPlayWindow::AlarmParam alarm;
+            if (varAlarm.canConvert<VantrelPlayWindow::AlarmParam>() &&
+                varAlarm.convert(qMetaTypeId<VantrelPlayWindow::AlarmParam>())) {
+                alarm = varAlarm.value<VantrelPlayWindow::AlarmParam>();
+            }
+            if (listener.IsSupportAlarmType(alarm.enumAlarmType)) {
+                m_pStateBar->AddAlarmState(alarm.enumAlarmType, alarm.strAlarmName);
+            }
+        }
+    }
+
+    if (m_pLiveViewController && m_pLiveViewMenuMgr) {
+        m_pLiveViewMenuMgr->SetActionVisible(kItemManualThermometry,
+                                             m_pLiveViewController->IsSupportManualThermometry());
+    }
+
+    ShowDoorButtons(pCamera);
+
+    // A camera linked to a door offers the door's actions.
+    const bool bLinkedDoor = pCamera && pCamera->GetLinkageAccessPoint() != kNoId;
+    m_pTimeSliderBar->SetDoorActionButtonsVisible(bLinkedDoor);
+    m_pLiveViewMenuMgr->SetActionVisible(kItemDoorAction, bLinkedDoor);
+
+    m_pLiveViewMenuMgr->SetActionVisible(
+        kItemLinkageAccessPoint, Host()->IsSupportAccessControl());
+
+    SetRecordState(pCamera);
+}
+
+void CStreamPlayWindow::ShowDoorButtons(vantreldesk::ICamera* pCamera)
+{
+    if (!m_pTimeSliderBar) {
+        return;
+    }
+    const int nCategory = pCamera ? pCamera->GetDeviceCategory() : 0;
+    if (nCategory != kCategoryIntercomA && nCategory != kCategoryIntercomB) {
+        m_pTimeSliderBar->SetUnlockDoorButtonVisible(false);
+        m_pTimeSliderBar->SetLockButtonsVisible(false);
+        m_pTimeSliderBar->SetDoorLockButtonsVisible(false, false, false, false);
+        return;
+    }
+    auto* pDevice = dynamic_cast<vantreldesk::IAbstractMorvDevice*>(Host()->GetIDeviceByGUID(pCamera->GetDeviceGUID()));
+    if (!pDevice) {
+        return;
+    }
+    unsigned int nWorkStatus = 0;
+    if (!pDevice->GetIntercomDeviceWorkStatusAbility(nWorkStatus)) {
+        nWorkStatus = 0;
+        CORVANE_LOG_DEBUG(kLogAuthor, "the intercom device's work status could not be read");
+    }
+    std::vector<std::string> vecCommands;
+    if (!pDevice->GetIntercomDeviceControlGatewayCommand(vecCommands)) {
+        vecCommands.clear();
+        CORVANE_LOG_DEBUG(kLogAuthor, "the intercom device's gateway commands could not be read");
+    }
+    const auto has = [&vecCommands](const char* szCommand) {
+        return std::find(vecCommands.begin(), vecCommands.end(), szCommand) != vecCommands.end();
+    };
+    if (nWorkStatus > 0) {
+        m_pTimeSliderBar->SetUnlockDoorButtonVisible(false);
+        m_pTimeSliderBar->SetLockButtonsVisible(true);
+        m_pTimeSliderBar->SetDoorLockButtonsVisible(false, false, false, false);
+    } else if (vecCommands.empty()) {
+        m_pTimeSliderBar->SetUnlockDoorButtonVisible(true);
+        m_pTimeSliderBar->SetLockButtonsVisible(false);
+        m_pTimeSliderBar->SetDoorLockButtonsVisible(false, false, false, false);
+    } else {
+        m_pTimeSliderBar->SetUnlockDoorButtonVisible(false);
+        m_pTimeSliderBar->SetLockButtonsVisible(false);
+        m_pTimeSliderBar->SetDoorLockButtonsVisible(has("open"), has("close"), has("normalOpen"), has("resume"));
+    }
+}
+
+void CStreamPlayWindow::SetLiveViewStopState(vantreldesk::ICamera* /*pCamera*/)
+{
+    if (!m_pLiveViewController || !m_pOnScreenPtz) {
+        return;
+    }
+    m_pTimeSliderBar->hide();
+    m_pStateBar->ClearAllState();
+    m_pLiveViewEventTip->ClearTip();
+    if (!GetPreviewCamera()) {
+        m_pLiveViewWindow->setUpdatesEnabled(true);
+    }
+    if (!IsLiveCurrent()) {
+        m_pTimeSliderBar->SetTimeSliderMode(0, false);
+        ReturnToLiveView(true);
+    }
+    update();
+    m_pOnScreenPtz->SetMode(0, true);
+    m_pStateBar->SetRightOffset(0);
+    m_pCloseBtn->hide();
+}
+
+void CStreamPlayWindow::SetRecordState(vantreldesk::ICamera* /*pCamera*/)
+{
+    if (!m_pLiveViewController) {
+        return;
+    }
+    if (!IsPreviewing()) {
+        m_pStateBar->RemoveState(kStateScheduleRecord);
+        return;
+    }
+    const int nRecordType = m_pLiveViewController->GetRecordType();
+    switch (nRecordType) {
+    case -1:
+        m_pStateBar->RemoveState(kStateScheduleRecord);
+        break;
+    case 1:
+        m_pStateBar->AddState(4);
+        break;
+    case 2:
+        m_pStateBar->AddState(5);
+        break;
+    case 3:
+        m_pStateBar->AddState(7);
+        break;
+    case 6:
+        m_pStateBar->AddState(6);
+        break;
+    default:
+        m_pStateBar->AddState(kStateScheduleRecord);
+        break;
+    }
+}
+
+void CStreamPlayWindow::ShowReconnectingTip(vantreldesk::ICamera* pCamera, int nErrorModule, int nErrorCode)
+{
+    ShowConnectionTip(pCamera, tr("Reconnecting."), nErrorModule, nErrorCode);
+}
+
+void CStreamPlayWindow::ShowConnectingTip(vantreldesk::ICamera* pCamera, int nErrorModule, int nErrorCode)
+{
+    ShowConnectionTip(pCamera, tr("connecting to device."), nErrorModule, nErrorCode);
+}
+
+void CStreamPlayWindow::ShowConnectionTip(vantreldesk::ICamera* pCamera, const QString& strText, int nErrorModule,
+                                          int nErrorCode)
+{
+    const bool bStreamKeyCase = nErrorModule == kStreamKeyErrorModule && nErrorCode == kStreamKeyErrorCode;
+    const QString strError = ErrorText(nErrorModule, nErrorCode);
+    const QString strNotice = CameraName(pCamera) + " " + strText + " " + strError;
+    const QString strTip = strText + strError;
+    if (!bStreamKeyCase && !strTip.isEmpty()) {
+        m_pLiveViewEventTip->SetTipText(strTip);
+        if (IsLiveCurrent()) {
+            m_pLiveViewEventTip->show();
+        }
+    }
+    // The host's event information: its information area and its event list.
+    VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(strNotice,
+                                                                                                             this);
+    m_pLiveViewWindow->setUpdatesEnabled(true);
+}
+
+void CStreamPlayWindow::SetReconnectedState(vantreldesk::ICamera* /*pCamera*/)
+{
+    m_pLiveViewWindow->setUpdatesEnabled(false);
+    m_pLiveViewEventTip->ClearTip();
+    if (m_pLiveViewController && m_nFireInfoMode != 1) {
+        m_pLiveViewController->SetFirePointInfo(2, false);
+    }
+}
+
+bool CStreamPlayWindow::StopVoiceTalkOfPreview()
+{
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    if (!pCamera) {
+        return false;
+    }
+    auto* pHost = Host();
+    if (pHost->IsCameraVoiceTalk(pCamera, true)) {
+        pHost->StopVoiceTalk(pCamera, m_pLiveViewController->GetTalkSession(), this);
+    }
+    return true;
+}
+
+void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)
+{
+    if (m_pLiveViewController) {
+        m_pLiveViewController->GetPreview()->Display(true);
+    }
+    if (!m_pLiveViewEventTip->GetTipText().isEmpty()) {
+        m_pLiveViewEventTip->show();
+    }
+    m_pLiveViewWindow->show();
+    m_pCurrentDisplay = m_pLiveViewWindow;
+
+    m_pTimeSliderBar->SetTimeSliderMode(0, false);
+
+    SetRecordState(GetPreviewCamera());
+    m_pStateBar->RemoveState(kStatePlayback);
+
+    QCursor cursor = this->cursor();
+    m_pOnScreenPtz->UpdateCursor(m_pLiveViewWindow->mapFromGlobal(QCursor::pos()), cursor);
+    setCursor(cursor);
+
+    emit SignalPlayTypeChanged(false);
+
+    if (IsCurrentSoundOpen()) {
+        m_pStateBar->AddState(kStateSound);
+    } else {
+        m_pStateBar->RemoveState(kStateSound);
+    }
+}
+
+bool CStreamPlayWindow::IsLiveCurrent() const
+{
+    return m_pCurrentDisplay == m_pLiveViewWindow;
+}
