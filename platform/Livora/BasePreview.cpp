@@ -1,6 +1,5 @@
 #include "BasePreview.h"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -10,7 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPainter>
-#include <QThread>
 #include <QVariantList>
 
 #include <Avcore/CallbackRegistry.h>

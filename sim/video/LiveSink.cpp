@@ -55,7 +55,7 @@ std::shared_ptr<CLiveSink> CLiveSink::ForWindow(WId window)
         const Surface surface = DefaultSurface();
         if (surface != Surface::None) {
             pSink->m_bShown = true;
-            pSink->m_pSurface = new CLiveSurface(pWidget, pSink, surface == Surface::Native);
+            pSink->m_pSurface = new CLiveSurface(pWidget, pSink);
         }
     }
     return pSink;

@@ -33,17 +33,17 @@ public:
     // How a window shows its stream.
     enum class Surface {
         Native,  // a native widget just above the window (the default)
-        Plain,   // the same without a native window of its own (for a window
-                 // that has none either: a native window would cover it)
-        None     // no widget: frames are only counted (benchmarks of the sources alone)
+        None     // no widget: frames are made at the window's size (as it was
+                 // when the sink was made) and only counted, for measuring
+                 // the sources alone
     };
     // For sinks created from now on.
     static void SetDefaultSurface(Surface surface);
     static Surface DefaultSurface();
 
-    // GUI thread. The sink of a window, created on first use; one that is no
-    // widget of this program (or, with Surface::None, any window) gets a
-    // sink without a surface, whose target size is empty.
+    // GUI thread. The sink of a window, created on first use. A window that
+    // is no widget of this program gets a sink without a surface whose
+    // target size is empty (frames keep the picture's size).
     static std::shared_ptr<CLiveSink> ForWindow(WId window);
 
     ~CLiveSink();

@@ -8,7 +8,7 @@
 
 namespace sim { namespace video {
 
-CLiveSurface::CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& pSink, bool bNative)
+CLiveSurface::CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& pSink)
     : QWidget(pWindow->isWindow() ? pWindow : pWindow->parentWidget()),
       m_pWindow(pWindow),
       m_pSink(pSink),
@@ -19,16 +19,14 @@ CLiveSurface::CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& p
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    if (bNative) {
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_NativeWindow);
-        // The native window is made now, so that it can be told to let the
-        // mouse through to the window below (the window system delivers
-        // presses to the topmost native window otherwise).
-        winId();
-        if (QWindow* pHandle = windowHandle()) {
-            pHandle->setFlag(Qt::WindowTransparentForInput);
-        }
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
+    // The native window is made now, so that it can be told to let the
+    // mouse through to the window below (the window system delivers
+    // presses to the topmost native window otherwise).
+    winId();
+    if (QWindow* pHandle = windowHandle()) {
+        pHandle->setFlag(Qt::WindowTransparentForInput);
     }
     pWindow->installEventFilter(this);
     connect(pWindow, &QObject::destroyed, this, &QObject::deleteLater);

@@ -16,9 +16,9 @@ class CLiveSurface : public QWidget
 {
     Q_OBJECT
 public:
-    // bNative: the surface gets a native window of its own (the window's
-    // ancestors stay as they are).
-    CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& pSink, bool bNative);
+    // The surface gets a native window of its own; the window's ancestors
+    // stay as they are.
+    CLiveSurface(QWidget* pWindow, const std::shared_ptr<CLiveSink>& pSink);
     ~CLiveSurface() override;
 
 protected:

@@ -314,6 +314,24 @@ private slots:
         source.Stop();
     }
 
+    // Without a surface the frames are made at the window's size and only counted.
+    void noSurface()
+    {
+        CLiveSink::SetDefaultSurface(CLiveSink::Surface::None);
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CRecorder recorder;
+        CLiveSource source(kSmallCamera, window.winId(), recorder.Hooks());
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("LiveSurface")));
+        source.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 3, 3000);
+        source.Stop();
+        QCOMPARE(recorder.FirstFrame().size(), QSize(200, 100));
+        QCOMPARE(source.Counters().nPainted, 0);
+    }
+
     void windowDestroyedUnderARunningSource()
     {
         QWidget top;

@@ -308,6 +308,41 @@ private slots:
         QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
     }
 
+    // Start, stop and unregister in quick rounds while the worker calls in:
+    // nothing reaches a callback after its unregister returned.
+    void quickRoundsWithCallbacksInFlight()
+    {
+        for (int nRound = 0; nRound < 100; ++nRound) {
+            auto pPreview = std::make_unique<Livora::CPreviewICamera>();
+            auto pObserver = std::make_unique<CRecordingObserver>();
+            auto pDraw = std::make_unique<DrawRecord>();
+            pPreview->RegisterObserver(pObserver.get());
+            pPreview->RegisterDrawFun(&RecordDraw, pDraw.get());
+            pPreview->SetParam(Host()->GetICameraByID(101 + nRound % 4));
+            QVERIFY(pPreview->StartPreview(m_pWindow->winId(), 100));
+            if (nRound % 3 == 0) QTest::qWait(5);
+            Livora::CBasePreview::InjectNotification(101 + nRound % 4, Livora::CPreviewObserver::kStreamResumed, 0, 0);
+            if (nRound % 2 == 0) {
+                pPreview->RegisterDrawFun(nullptr, nullptr);
+                pPreview->SyncUnregisterObserver(pObserver.get());
+                const int nDraws = pDraw->nCalls;
+                const int nNotices = pObserver->Received().size();
+                QVERIFY(pPreview->StopPreview());
+                QCOMPARE(pDraw->nCalls.load(), nDraws);
+                QCOMPARE(pObserver->Received().size(), nNotices);
+            } else {
+                QVERIFY(pPreview->StopPreview());
+                QCOMPARE(pObserver->Codes().last(), int(Livora::CPreviewObserver::kPreviewStopped));
+                pPreview->SyncUnregisterObserver(pObserver.get());
+            }
+            // Freed at once: ASan sees any late call.
+            pDraw.reset();
+            pObserver.reset();
+            pPreview.reset();
+        }
+        StandIn::Journal::Instance().Clear();
+    }
+
     // The shapes first, then the draw callback with a device context on the
     // frame at window size; the snapshot shows the frame as the window got it.
     void shapesAndDrawCallbackOnTheFrame()
