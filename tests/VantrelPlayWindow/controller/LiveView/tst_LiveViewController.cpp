@@ -436,14 +436,14 @@ private slots:
     void refusedStart()
     {
         CPane pane;
-        StandIn::Script::Instance().SetAnswer("CBasePreview::StartPreview", false, 1);
+        StandIn::Script::Instance().SetAnswer("CBasePreview::StartPreview", QStringLiteral("Stream limit <8> reached."), 1);
         QVERIFY(!pane.pController->StartPreview(kEntrance, kPaneStreamType));
         const StandIn::JournalEntry notice = StandIn::Journal::Instance().Last("CInformationMgr::ShowLastErrorInfo");
         QCOMPARE(notice.mapArgs.value("name").toString(), QStringLiteral("Entrance Camera"));
         QCOMPARE(notice.mapArgs.value("operation").toString(), QStringLiteral("starts preview failed."));
-        // The host's text of the library's failure.
-        QVERIFY(!notice.mapArgs.value("errorInfo").toString().isEmpty());
-        QCOMPARE(notice.mapArgs.value("errorInfo").toString(), Host()->GetErrorInfo());
+        // The host's text of the library's failure, as the library gave it.
+        QVERIFY2(notice.mapArgs.value("errorInfo").toString().contains("Stream limit <8> reached."),
+                 qPrintable(notice.mapArgs.value("errorInfo").toString()));
         QCOMPARE(LiveViewLog(), QStringList());
         QVERIFY(!pane.pController->GetPreview()->IsPreview());
     }
@@ -475,6 +475,7 @@ private slots:
 
     void menuFollowsThePreview()
     {
+        // The library's own notifications (start, record, stop) drive the items.
         CPane pane;
         const QList<int> lstSwitched{Menu::ActionSnapshot, Menu::ActionRecord, Menu::ActionWindowPTZ,
                                      Menu::ActionPlayback, Menu::ActionSound, Menu::ActionCameraState,
@@ -483,22 +484,18 @@ private slots:
             QVERIFY2(!pane.Item(nType)->isEnabled(), qPrintable(QString::number(nType)));
         }
         QVERIFY(pane.pController->StartPreview(kEntrance, kPaneStreamType));
-        NotifyFromWorker(*pane.pController, {Notification(0)});
-        DeliverQueued();
-        for (const int nType : lstSwitched + QList<int>{Menu::ActionStopPreview, Menu::ActionEZoom}) {
+        QTRY_VERIFY(pane.Item(Menu::ActionStopPreview)->isEnabled());
+        for (const int nType : lstSwitched + QList<int>{Menu::ActionEZoom}) {
             QVERIFY2(pane.Item(nType)->isEnabled(), qPrintable(QString::number(nType)));
         }
         QVERIFY(!pane.Item(Menu::ActionVCAConfig)->isEnabled());
 
-        // Recording state follows the library's codes 2 and 3 while the preview runs.
         QVERIFY(pane.pController->StartRecording());
-        NotifyFromWorker(*pane.pController, {Notification(2)});
-        DeliverQueued();
-        QCOMPARE(pane.Item(Menu::ActionRecord)->text(), QStringLiteral("Stop Recording"));
+        QTRY_COMPARE(pane.Item(Menu::ActionRecord)->text(), QStringLiteral("Stop Recording"));
         QCOMPARE(pane.pController->GetRecordType(), static_cast<int>(CLiveViewController::ManualRecord));
 
         pane.pMenu->SetEZoomActionState(true);
-        NotifyFromWorker(*pane.pController, {Notification(1)});
+        pane.pController->StopPreview();   // the library has sent its stop when this returns
         DeliverQueued();
         for (const int nType : lstSwitched + QList<int>{Menu::ActionStopPreview, Menu::ActionEZoom}) {
             QVERIFY2(!pane.Item(nType)->isEnabled(), qPrintable(QString::number(nType)));
@@ -627,6 +624,12 @@ private slots:
         QCOMPARE(spyTalk.last().at(0).toBool(), false);
         QVERIFY(Host()->IsCameraVoiceTalk(pLobby, true));
         Host()->StopVoiceTalk(pLobby, std::string(), nullptr);
+
+        // So does the library's stop notification of the camera.
+        QVERIFY(Host()->StartVoiceTalk(pEntrance, nullptr, std::string(), false));
+        NotifyFromWorker(*pane.pController, {Notification(1)});
+        DeliverQueued();
+        QVERIFY(!Host()->IsCameraVoiceTalk(pEntrance, false));
     }
 
     void recordingAndSoundState()
