@@ -22,6 +22,7 @@
 #include <ViewBroker/PublicClientController.h>
 #include <VantrelGUIToolkit/Wait.h>
 #include <Livora/PreviewICamera.h>
+#include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
 
 #include "ui/LiveViewEventTip.h"
@@ -40,8 +41,10 @@ const int kRatioFourThree = 1;
 const int kRatioSixteenNine = 2;
 const int kRatioPicture = 3;
 
-// The live-view items the wheel asks about.
+// Live-view menu items.
 const int kItemZoom = 11;
+const int kItemFishEye = 21;
+const int kItemBallLinkage = 22;
 
 // A wheel step of optical zoom: start, wait, stop, wait.
 const int kWheelStepWaitMs = 100;
@@ -296,7 +299,7 @@ void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
     if (ptDelta.y() != 0 && ptDelta.x() == 0 &&
         Host()->IsEnableWheelControlZoom()) {
         if (m_pLiveViewMenuMgr->IsActionOpened(kItemZoom)) {
-            const QPoint pt = m_pLiveViewWindow->mapFrom(this, pEvent->pos());
+            const QPoint pt = m_pLiveViewWindow->mapFrom(this, pEvent->position().toPoint());
             if (ptDelta.y() > 0) {
                 m_pOnScreenPtz->DigitalZoomIn(pt);
             } else {
@@ -395,9 +398,25 @@ void CStreamPlayWindow::dropEvent(QDropEvent* pEvent)
 
 void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
 {
-    // The menu pops up once the pane has both its menus, the live one while live video runs.
-    if (!m_pLiveViewMenuMgr || !m_pPlaybackMenuMgr || !IsLiveCurrent() || !IsPreviewing()) {
+    // Both menus are needed: a pane without its playback menu shows none.
+    if (!m_pLiveViewMenuMgr || !m_pPlaybackMenuMgr || !IsLiveCurrent()) {
         return;
+    }
+    if (!IsPreviewing() || m_pLiveViewController->IsCycle()) {
+        return;
+    }
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    if (pCamera) {
+        m_pLiveViewMenuMgr->SetActionVisible(kItemFishEye, true);
+        m_pLiveViewMenuMgr->SetActionVisible(kItemBallLinkage, true);
+    }
+    auto* pDevice = pCamera
+                        ? dynamic_cast<vantreldesk::IAbstractMorvDevice*>(Host()->GetIDeviceByGUID(pCamera->GetDeviceGUID()))
+                        : nullptr;
+    const bool bTalkDevice = pDevice && !pDevice->GetDeviceCapabilityText().empty();
+    m_pLiveViewMenuMgr->SetVoiceTalkChannelNum(bTalkDevice ? pDevice->GetVoiceTalkChannelNum() : 0);
+    if (pDevice) {
+        m_pLiveViewMenuMgr->SetConfigSubMenu(pDevice->IsSupportBasicAdvancedConfig());
     }
     m_pLiveViewMenuMgr->PopupMenu(mapToGlobal(ptShow));
 }

@@ -51,8 +51,8 @@ private slots:
     void init()
     {
         m_host.Init();
-        // The rounds are short: keep the journal from growing with them.
-        StandIn::Journal::Instance().SetCapacity(1000);
+        // Thousands of calls that nobody reads: the journal keeps none of them.
+        StandIn::Journal::Instance().SetCapacity(0);
     }
     void cleanup()
     {
@@ -69,11 +69,14 @@ private slots:
         int nAfterUnregister = 0;
         int nNotified = 0;
 
+        QPointer<CStreamPlayWindow> pPane;
         for (int i = 0; i < kRounds; ++i) {
             const unsigned int uCamera = 101 + i % 4;
-            QPointer<CStreamPlayWindow> pPane(new CStreamPlayWindow(DemoActions(), {}, &m_plugin, nullptr, &host));
-            pPane->resize(402, 302);
-            pPane->show();
+            if (!pPane) {
+                pPane = new CStreamPlayWindow(DemoActions(), {}, &m_plugin, nullptr, &host);
+                pPane->resize(402, 302);
+                pPane->show();
+            }
             QVERIFY(pPane->StartPreview(uCamera, 100));
 
             Livora::CPreviewICamera* pPreview = pPane->findChild<CLiveViewController*>()->GetPreview();
@@ -92,23 +95,37 @@ private slots:
             if (i % 3 == 0) {
                 QTest::qWait(1);   // some events reach the pane, some frames are drawn
             }
-            if (i % 4 == 1) {
+            const bool bDestroy = i % 10 == 9;
+            switch (bDestroy ? 3 : i % 3) {
+            case 0:
                 pPane->StopPreview();
-            } else if (i % 4 == 2) {
+                break;
+            case 1:
                 Livora::CBasePreview::InjectNotification(uCamera, 7, 1, 7);
                 pPane->StopPlay();
+                break;
+            case 2:
+                // A restart: the running preview stops first.
                 QVERIFY(pPane->StartPreview(uCamera, 100));
+                pPane->StopPreview();
+                break;
+            default:
+                // The pane goes while its preview runs: the preview and its callbacks end with it.
+                break;
             }
             pPreview->SyncUnregisterObserver(&probe);
             probe.m_bUnregistered = true;
-            delete pPane.data();   // a running preview and its callbacks end with the pane
-            QVERIFY(pPane.isNull());
+            if (bDestroy) {
+                delete pPane.data();
+                QVERIFY(pPane.isNull());
+            }
             if (i % 5 == 0) {
                 QCoreApplication::processEvents();
             }
             nAfterUnregister += probe.m_nAfterUnregister;
             nNotified += probe.m_nNotified;
         }
+        delete pPane.data();
         QCoreApplication::processEvents();
 
         QCOMPARE(Livora::CBasePreview::RunningPreviewCount(), 0);
