@@ -264,7 +264,8 @@ int main(int argc, char** argv)
     }
     const double dRatio = one.OverlayMsPerSecond() > 0 ? sixteen.OverlayMsPerSecond() / one.OverlayMsPerSecond() : 0;
     std::printf("goals (printed, not asserted):\n");
-    std::printf("  16 panes at 25 frames/s:   %6.2f frames/pane/s        %s\n", sixteen.PaintedPerPaneSecond(),
+    // A measurement window cuts a frame or two off a run: 98 % counts.
+    std::printf("  16 panes at 25 frames/s:   %6.2f frames/pane/s (>= 24.5)  %s\n", sixteen.PaintedPerPaneSecond(),
                 Met(sixteen.PaintedPerPaneSecond() >= 24.5));
     std::printf("  none dropped by the module: %lld (1 pane), %lld (16 panes)  %s\n",
                 static_cast<long long>(one.counts.nDropped), static_cast<long long>(sixteen.counts.nDropped),
