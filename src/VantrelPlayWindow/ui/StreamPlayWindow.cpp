@@ -366,6 +366,28 @@ void CStreamPlayWindow::SetLiveViewUpdatesEnabled(bool bEnabled)
     m_pLiveViewWindow->setUpdatesEnabled(bEnabled);
 }
 
+void CStreamPlayWindow::ClearAllBuffer()
+{
+    if (m_pLiveViewController) {
+        m_pLiveViewController->ClearAllBuffer();
+    }
+}
+
+void CStreamPlayWindow::SetAdditionalAction(QAction* pAction)
+{
+    m_pLiveViewMenuMgr->SetAdditionalAction(pAction);
+}
+
+void CStreamPlayWindow::SetPlaybackActionText(const QString& strText)
+{
+    m_pLiveViewMenuMgr->SetPlaybackActionText(strText);
+}
+
+void CStreamPlayWindow::LockTimeSliderMode()
+{
+    m_pTimeSliderBar->LockTimeSliderMode();
+}
+
 void CStreamPlayWindow::ApplyToolbarConfig()
 {
     if (IToolbarConfig* pConfig = CLiveViewController::GetToolbarConfig()) {

@@ -22,6 +22,7 @@
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/PTZ/PTZControlWnd.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QDropEvent;
@@ -85,6 +86,12 @@ public:
     void StopRecord();
     void OpenSound();
     void SetLiveViewUpdatesEnabled(bool bEnabled);
+    void ClearAllBuffer();
+    void SetAdditionalAction(QAction* pAction);
+    void SetPlaybackActionText(const QString& strText);
+    void LockTimeSliderMode();
+    // The error of a stream that needs its key (module 19, code 104).
+    static bool IsStreamKeyError(int nErrorModule, int nErrorCode);
     void ApplyToolbarConfig();
     void SetEventTipText(const QString& strText);
     void DrawOnScreenOverlay(HDC hDc);

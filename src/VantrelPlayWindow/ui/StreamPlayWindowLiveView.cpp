@@ -404,7 +404,7 @@ void CStreamPlayWindow::ShowConnectingTip(vantreldesk::ICamera* pCamera, int nEr
 void CStreamPlayWindow::ShowConnectionTip(vantreldesk::ICamera* pCamera, const QString& strText, int nErrorModule,
                                           int nErrorCode)
 {
-    const bool bStreamKeyCase = nErrorModule == kStreamKeyErrorModule && nErrorCode == kStreamKeyErrorCode;
+    const bool bStreamKeyCase = IsStreamKeyError(nErrorModule, nErrorCode);
     const QString strError = ErrorText(nErrorModule, nErrorCode);
     const QString strNotice = CameraName(pCamera) + " " + strText + " " + strError;
     const QString strTip = strText + strError;
@@ -418,6 +418,11 @@ void CStreamPlayWindow::ShowConnectionTip(vantreldesk::ICamera* pCamera, const Q
     VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(strNotice,
                                                                                                              this);
     m_pLiveViewWindow->setUpdatesEnabled(true);
+}
+
+bool CStreamPlayWindow::IsStreamKeyError(int nErrorModule, int nErrorCode)
+{
+    return nErrorModule == kStreamKeyErrorModule && nErrorCode == kStreamKeyErrorCode;
 }
 
 void CStreamPlayWindow::SetReconnectedState(vantreldesk::ICamera* /*pCamera*/)

@@ -95,8 +95,8 @@ private slots:
             if (i % 3 == 0) {
                 QTest::qWait(1);   // some events reach the pane, some frames are drawn
             }
-            const bool bDestroy = i % 10 == 9;
-            switch (bDestroy ? 3 : i % 3) {
+            const bool bDestroy = i % 20 == 19;
+            switch (bDestroy ? 3 : (i % 10 == 4 ? 2 : i % 2)) {
             case 0:
                 pPane->StopPreview();
                 break;

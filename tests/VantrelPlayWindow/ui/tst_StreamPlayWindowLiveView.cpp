@@ -9,6 +9,7 @@
 #include <SimHost.h>
 #include <StandIn/Script.h>
 #include <sim/host/SimCamera.h>
+#include <sim/swipes/CameraAlarmTimelinePlayer.h>
 
 #include "PaneFixture.h"
 #include "controller/LiveViewEvent.h"
@@ -63,6 +64,7 @@ private slots:
             for (sim::SiteCamera& camera : site.lstCameras) {
                 if (camera.nId == static_cast<int>(kLobby)) camera.nDeviceCategory = 100;
                 if (camera.nId == static_cast<int>(kServer)) camera.nKind = 4;
+                camera.nLinkedDoorId = camera.nId == static_cast<int>(kEntrance) ? 1 : -1;
             }
         });
     }
@@ -220,6 +222,36 @@ private slots:
         QVERIFY(pTip->isHidden());
     }
 
+    // The start shows the door items of a camera linked to a door, and the linkage item while the host
+    // supports access control.
+    void startShowsTheDoorItems_data()
+    {
+        QTest::addColumn<unsigned int>("camera");
+        QTest::addColumn<bool>("accessControl");
+        QTest::addColumn<bool>("doorAction");
+        QTest::addColumn<bool>("linkage");
+        QTest::newRow("linked door") << kEntrance << true << true << true;
+        QTest::newRow("no linked door") << kLobby << true << false << true;
+        QTest::newRow("no access control") << kEntrance << false << true << false;
+    }
+    void startShowsTheDoorItems()
+    {
+        QFETCH(unsigned int, camera);
+        QFETCH(bool, accessControl);
+        QFETCH(bool, doorAction);
+        QFETCH(bool, linkage);
+        StandIn::Script::Instance().SetAnswer("CPublicClientController::IsSupportAccessControl", accessControl);
+        m_pPane = MakePane(&m_plugin, QSize(402, 302), {3, 37, 38});
+        auto* pMenu = m_pPane->findChild<CLiveViewMenuMgr*>();
+        pMenu->SetActionVisible(37, !linkage);
+        pMenu->SetActionVisible(38, !doorAction);
+
+        QVERIFY(StartAndWait(m_pPane.get(), camera));
+
+        QCOMPARE(pMenu->GetAction(38)->isVisible(), doorAction);
+        QCOMPARE(pMenu->GetAction(37)->isVisible(), linkage);
+    }
+
     void aStreamFailureStopsTheTalkOfACategory100Device()
     {
         QVERIFY(StartAndWait(m_pPane.get(), kLobby));
@@ -330,6 +362,29 @@ private slots:
             m_pPane->OnUpdateAlarmState(channel.toStdString(), plugin.toStdString(), enumMotion, false, QString());
             QVERIFY(pAlarm->isHidden());
         }
+    }
+
+    // The host's alarm events of a camera: those active at the start show, later ones come and go.
+    void hostAlarmsOfThePreviewedCamera()
+    {
+        sim::SiteCameraAlarm motion;
+        motion.nCameraId = static_cast<int>(kLobby);
+        motion.nAlarmType = 3;
+        motion.strName = "Motion Detection";
+        motion.nDurationMs = 600000;
+        sim::CCameraAlarmTimelinePlayer player;
+        player.Start({motion});
+        QTRY_COMPARE(player.GetStartCount(), 1);
+
+        QVERIFY(StartAndWait(m_pPane.get(), kLobby));
+        QLabel* pAlarm = Child<QLabel>(m_pPane.get(), "m_pLabAlarmState");
+        QVERIFY(!pAlarm->isHidden());
+        QVERIFY(pAlarm->toolTip().contains("Motion Detection"));
+
+        player.Stop();
+        QTRY_VERIFY(pAlarm->isHidden());
+        player.Start({motion});
+        QTRY_VERIFY(!pAlarm->isHidden());
     }
 
     void anAlarmWithoutPreviewIsIgnored()
