@@ -1,5 +1,6 @@
 #include "DemoOptions.h"
 
+#include <algorithm>
 #include <climits>
 
 CDemoOptions::CDemoOptions()
@@ -14,6 +15,11 @@ CDemoOptions::CDemoOptions()
     , m_optSettle(QStringLiteral("settle"),
                   QStringLiteral("With --screenshot: milliseconds to let the page settle first (0 to %1, default 2500).").arg(kMaxSettleMs),
                   QStringLiteral("MS"), QStringLiteral("2500"))
+    , m_optLive(QStringLiteral("live"),
+                QStringLiteral("Also open the live window: one pane per camera id (1 to %1, separated by commas), each "
+                               "playing that camera of the site. With --screenshot, the live window is written.")
+                    .arg(kMaxLivePanes),
+                QStringLiteral("ID[,...]"))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "Demo host: loads the status monitor plug-in on the simulated site.\n"
@@ -26,6 +32,7 @@ CDemoOptions::CDemoOptions()
     m_parser.addOption(m_optQuit);
     m_parser.addOption(m_optJournal);
     m_parser.addOption(m_optSettle);
+    m_parser.addOption(m_optLive);
 }
 
 CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
@@ -45,7 +52,7 @@ CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
     m_strPlugin = m_parser.value(m_optPlugin);
     if (!ReadPath(m_optSite, &m_strSite) || !ReadPath(m_optPlugin, &m_strPlugin) || !ReadPath(m_optShot, &m_strShot)
         || !ReadPath(m_optJournal, &m_strJournal) || !ReadMilliseconds(m_optQuit, INT_MAX, &m_nQuitAfter)
-        || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle)) {
+        || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle) || !ReadCameraIds(m_optLive, &m_lstLiveCameras)) {
         return Outcome::Error;
     }
     return Outcome::Run;
@@ -85,5 +92,50 @@ bool CDemoOptions::ReadMilliseconds(const QCommandLineOption& option, int nMax, 
         return false;
     }
     *pOut = static_cast<int>(n);
+    return true;
+}
+
+bool CDemoOptions::ReadCameraIds(const QCommandLineOption& option, QList<unsigned int>* pOut)
+{
+    if (!m_parser.isSet(option)) {
+        return true;
+    }
+    const QString strValue = m_parser.value(option);
+    const QStringList lstParts = strValue.split(QLatin1Char(','));
+    QList<unsigned int> lstIds;
+    bool bOk = lstParts.size() <= kMaxLivePanes;
+    for (int i = 0; bOk && i < lstParts.size(); ++i) {
+        const QString strPart = lstParts.at(i).trimmed();
+        // Digits only: no sign, no hexadecimal, no empty entry.
+        bOk = !strPart.isEmpty() && std::all_of(strPart.cbegin(), strPart.cend(), [](QChar c) { return c.isDigit(); });
+        const qulonglong nId = bOk ? strPart.toULongLong(&bOk) : 0;
+        bOk = bOk && nId <= UINT_MAX;
+        lstIds.append(static_cast<unsigned int>(nId));
+    }
+    if (!bOk) {
+        m_strError = QStringLiteral("--%1 takes 1 to %2 camera ids separated by commas, not \"%3\"")
+                         .arg(option.names().constLast())
+                         .arg(kMaxLivePanes)
+                         .arg(strValue);
+        return false;
+    }
+    *pOut = lstIds;
+    return true;
+}
+
+bool CDemoOptions::CheckLiveCameras(const QList<unsigned int>& lstSiteCameras)
+{
+    for (unsigned int nId : qAsConst(m_lstLiveCameras)) {
+        if (!lstSiteCameras.contains(nId)) {
+            QStringList lstKnown;
+            for (unsigned int nKnown : lstSiteCameras) {
+                lstKnown.append(QString::number(nKnown));
+            }
+            m_strError = QStringLiteral("--live: the site has no camera %1 (its cameras: %2)")
+                             .arg(nId)
+                             .arg(lstKnown.isEmpty() ? QStringLiteral("none") : lstKnown.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
     return true;
 }

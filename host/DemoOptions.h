@@ -3,6 +3,7 @@
 // exists, so that --help and a wrong option are answered without a display.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ public:
     // with 1.
     static constexpr int kBadOptionsExit = 2;
     static constexpr int kMaxSettleMs = 600000;
+    static constexpr int kMaxLivePanes = 16;
 
     QString SitePath() const { return m_strSite; }         // empty: the embedded site
     QString PluginPath() const { return m_strPlugin; }
@@ -33,10 +35,20 @@ public:
     QString JournalPath() const { return m_strJournal; }   // empty: no journal
     int QuitAfterMs() const { return m_nQuitAfter; }      // -1: run until closed
     int SettleMs() const { return m_nSettle; }
+    // --live: the cameras of the live window, one pane each, in the order
+    // given; empty without --live.
+    QList<unsigned int> LiveCameraIds() const { return m_lstLiveCameras; }
+
+    // Checks the --live cameras against the cameras of the site to be
+    // simulated; false with ErrorText() naming the first unknown one. A
+    // command line naming a camera the site lacks is one the demo cannot run
+    // with (kBadOptionsExit).
+    bool CheckLiveCameras(const QList<unsigned int>& lstSiteCameras);
 
 private:
     bool ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut);
     bool ReadPath(const QCommandLineOption& option, QString* pOut);
+    bool ReadCameraIds(const QCommandLineOption& option, QList<unsigned int>* pOut);
 
     QCommandLineParser m_parser;
     QCommandLineOption m_optHelp;
@@ -46,6 +58,7 @@ private:
     QCommandLineOption m_optQuit;
     QCommandLineOption m_optJournal;
     QCommandLineOption m_optSettle;
+    QCommandLineOption m_optLive;
 
     QString m_strError;
     QString m_strSite;
@@ -54,4 +67,5 @@ private:
     QString m_strJournal;
     int m_nQuitAfter = -1;
     int m_nSettle = 2500;
+    QList<unsigned int> m_lstLiveCameras;
 };

@@ -1,5 +1,6 @@
 #include "DemoWindow.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QStatusBar>
@@ -29,4 +30,10 @@ void CDemoWindow::TakePage()
 void CDemoWindow::OnNotice(const QString& strText)
 {
     m_pNotice->setText(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss  ")) + strText);
+}
+
+void CDemoWindow::closeEvent(QCloseEvent* pEvent)
+{
+    QMainWindow::closeEvent(pEvent);
+    emit Closed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 
+class QCloseEvent;
 class QLabel;
 
 // The demo host's main window: the plug-in's page and the host's
@@ -13,6 +14,13 @@ public:
 
     // Gives the page back before the window goes, so that the plug-in deletes it.
     void TakePage();
+
+signals:
+    // The operator closed the window.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private slots:
     void OnNotice(const QString& strText);

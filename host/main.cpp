@@ -2,6 +2,7 @@
 // monitor plug-in on the simulated site.
 #include <cstdio>
 #include <csignal>
+#include <memory>
 
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <StandIn/Journal.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
+#include <sim/swipes/CameraAlarmTimelinePlayer.h>
 #include <sim/swipes/SwipeTimelinePlayer.h>
 #include <vantreldesk/IAbstractWidget.h>
 
@@ -16,6 +18,7 @@
 #include "DemoOptions.h"
 #include "DemoWindow.h"
 #include "HostResources.h"
+#include "LiveWindow.h"
 #include "TerminationSignals.h"
 
 namespace {
@@ -76,6 +79,18 @@ int main(int argc, char** argv)
             return Report(strError, 1);
         }
     }
+    if (!options.LiveCameraIds().isEmpty()) {
+        // The cameras are those of the site to be simulated: the file's, or
+        // the embedded one's.
+        const sim::SiteData siteCameras = options.SitePath().isEmpty() ? sim::CSiteLoader::DefaultSite() : site;
+        QList<unsigned int> lstSiteCameras;
+        for (const sim::SiteCamera& camera : siteCameras.lstCameras) {
+            lstSiteCameras.append(static_cast<unsigned int>(camera.nId));
+        }
+        if (!options.CheckLiveCameras(lstSiteCameras)) {
+            return Report(options.ErrorText(), CDemoOptions::kBadOptionsExit);
+        }
+    }
     QString strError;
     if (!CDemoHost::CheckPluginFile(options.PluginPath(), &strError)) {
         return Report(strError, 1);
@@ -134,10 +149,26 @@ int main(int argc, char** argv)
         sim::CSwipeTimelinePlayer swipes;
         swipes.Start();
 
+        // --live: the live window beside the page (whose door commands the
+        // cameras show), its panes playing, the cameras' alarms as the
+        // site's timeline says. Closing either window ends the demo.
+        std::unique_ptr<CLiveWindow> pLive;
+        sim::CCameraAlarmTimelinePlayer cameraAlarms;
+        if (!options.LiveCameraIds().isEmpty()) {
+            pLive.reset(new CLiveWindow(options.LiveCameraIds()));
+            pLive->resize(CLiveWindow::DefaultSize(options.LiveCameraIds().size()));
+            pLive->show();
+            pLive->Start();
+            cameraAlarms.Start();
+            QObject::connect(pLive.get(), &CLiveWindow::Closed, &app, &QApplication::quit);
+            QObject::connect(&window, &CDemoWindow::Closed, &app, &QApplication::quit);
+        }
+
         if (bHeadless) {
             const QString strShot = options.ScreenshotPath();
-            QTimer::singleShot(options.SettleMs(), &window, [&window, strShot, &nExit]() {
-                if (!window.grab().save(strShot, "PNG")) {
+            QWidget* pShown = pLive ? static_cast<QWidget*>(pLive.get()) : &window;
+            QTimer::singleShot(options.SettleMs(), &window, [pShown, strShot, &nExit]() {
+                if (!pShown->grab().save(strShot, "PNG")) {
                     std::fprintf(stderr, "vantreldesk-demo: cannot write %s\n", qPrintable(strShot));
                     nExit = 1;
                 }
@@ -153,6 +184,14 @@ int main(int argc, char** argv)
         }
         if (termination.ReceivedSignal() != 0) {
             Report(QStringLiteral("%1 received, shutting down").arg(SignalName(termination.ReceivedSignal())), 0);
+        }
+        // The panes stop (each writes its stop of live view to the host's
+        // log) and go before the plug-in is released.
+        cameraAlarms.Stop();
+        if (pLive) {
+            pLive->Stop();
+            pLive->close();
+            pLive.reset();
         }
         window.TakePage();
         host.Shutdown();

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the demo host's placeholder images (icons, backgrounds, photos).
+"""Writes the demo host's placeholder images (icons, backgrounds, photos, cursors).
 
 Each image is a small PNG of our own: a coloured tile with a short text, so
 that two icons can be told apart on screen. Add a line to IMAGES and run the
-script again; it rewrites images/ and VantrelDesk.qrc beside it.
+script again; it rewrites images/ and VantrelDesk.qrc beside it. The style
+sheets under styles/ are written by hand; the resource file lists them too.
 """
 import os
 import struct
@@ -59,7 +60,79 @@ IMAGES = {
     # Show/hide button of the holder information strip
     "VantrelDesk/Alarm/Images/Alarm/Hide.png": (20, 20, (90, 90, 96), "-"),
     "VantrelDesk/Alarm/Images/Alarm/Show.png": (20, 20, (90, 90, 96), "+"),
+    # Live-view pane: close button, state bar, drag pixmap
+    "VantrelDesk/MainView/Images/MainView/CloseView.png": (16, 16, (70, 74, 82), "X"),
+    "VantrelDesk/MainView/Images/MainView/CloseViewHover.png": (16, 16, (200, 60, 50), "X"),
+    "VantrelDesk/MainView/Images/MainView/AlarmState.png": (16, 16, (210, 50, 40), "!"),
+    "VantrelDesk/MainView/Images/MainView/ManualRecord.png": (16, 16, (200, 40, 40), "R"),
+    "VantrelDesk/MainView/Images/MainView/ScheduleRecord.png": (16, 16, (60, 120, 200), "R"),
+    "VantrelDesk/MainView/Images/MainView/MotionRecord.png": (16, 16, (200, 140, 40), "R"),
+    "VantrelDesk/MainView/Images/MainView/AlarmRecord.png": (16, 16, (210, 60, 50), "R"),
+    "VantrelDesk/MainView/Images/MainView/AlarmOrMotionRecord.png": (16, 16, (180, 90, 160), "R"),
+    "VantrelDesk/MainView/Images/MainView/temperature.png": (16, 16, (220, 110, 40), "T"),
+    "VantrelDesk/Tree/Images/Public/Control/Tree/Camera.png": (32, 32, (40, 110, 180), "CAM"),
+    # Live-view menu and tool bar items, state flips included
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/StopSmall.png": (16, 16, (60, 96, 140), "S"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/PlaySmall.png": (16, 16, (60, 96, 140), "P"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/SnapshotSmall.png": (16, 16, (60, 96, 140), "C"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/SnapshotCustom.png": (16, 16, (60, 96, 140), "C+"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Record.png": (16, 16, (60, 96, 140), "R"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Recording.png": (16, 16, (60, 96, 140), "R!"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/PTZ.png": (16, 16, (60, 96, 140), "PT"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/EZoom.png": (16, 16, (60, 96, 140), "Z"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Switch.png": (16, 16, (60, 96, 140), "PB"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Speech.png": (16, 16, (60, 96, 140), "T"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Talking.png": (16, 16, (60, 96, 140), "T!"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/StreamState.png": (16, 16, (60, 96, 140), "I"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/RemoteConfigure.png": (16, 16, (60, 96, 140), "CF"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/VCAConfigure.png": (16, 16, (60, 96, 140), "VC"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/StartBallLinkage.png": (16, 16, (60, 96, 140), "B"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/StopBallLinkage.png": (16, 16, (60, 96, 140), "B!"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/ManualThermometry.png": (16, 16, (60, 96, 140), "MT"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/SwitchCamera.png": (16, 16, (60, 96, 140), "PB"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/icon-双向语音.png": (16, 16, (60, 96, 140), "T"),
+    "VantrelDesk/Icon/Images/Public/Icon/Search.png": (16, 16, (70, 130, 110), "TR"),
+    "VantrelDesk/Icon/Images/Public/Icon/FishEyeExpansion.png": (16, 16, (70, 130, 110), "FE"),
+    "VantrelDesk/Icon/Images/Public/Icon/Eagle.png": (16, 16, (70, 130, 110), "E"),
+    "VantrelDesk/Icon/Images/Public/Icon/EagleExpand.png": (16, 16, (70, 130, 110), "E+"),
+    "VantrelDesk/Icon/Images/Public/Icon/fireinfo.png": (16, 16, (70, 130, 110), "F"),
+    "VantrelDesk/Icon/Images/Public/Icon/LinkDoor.png": (16, 16, (70, 130, 110), "D"),
+    "VantrelDesk/Menu/Images/System/Menu/Synchronization.png": (16, 16, (110, 100, 150), "TM"),
+    "VantrelDesk/Menu/Images/System/Menu/LockUser.png": (16, 16, (110, 100, 150), "U"),
+    "VantrelDesk/Menu/Images/System/Menu/AcsLockUser.png": (16, 16, (110, 100, 150), "U2"),
+    "VantrelDesk/Menu/Images/System/Menu/closeLock.png": (16, 16, (110, 100, 150), "L"),
+    "VantrelDesk/Menu/Images/System/Menu/openLock.png": (16, 16, (110, 100, 150), "U"),
+    "VantrelDesk/Menu/Images/System/Menu/remainOpenLock.png": (16, 16, (110, 100, 150), "RO"),
+    "VantrelDesk/Menu/Images/System/Menu/remainClosedLock.png": (16, 16, (110, 100, 150), "RC"),
+    "Vantrel-Desk/Images/AlarmForHelp/btn-alarmbox-on.png": (16, 16, (60, 150, 80), "E"),
+    "Vantrel-Desk/Images/AlarmForHelp/btn-alarmbox-close.png": (16, 16, (170, 70, 60), "E"),
+    "Vantrel-Desk/Images/AlarmForHelp/btn-alarmlight-on.png": (16, 16, (60, 150, 80), "S"),
+    "Vantrel-Desk/Images/AlarmForHelp/btn-alarmlight-close.png": (16, 16, (170, 70, 60), "S"),
+    "VantrelGUIToolkit/Volume/Images/Volume/OpenSound.png": (16, 16, (60, 150, 80), "V"),
+    "VantrelGUIToolkit/Volume/Images/Volume/CloseSound.png": (16, 16, (120, 120, 128), "V"),
 }
+
+# Cursors of the on-screen PTZ controller: a shape on a transparent ground,
+# path -> (size, shape). The controller gives the hot spots.
+PTZ = "VantrelDesk/PTZ/Images/Public/Component/PTZ/"
+CURSORS = {
+    PTZ + "PtzAutoCursor.png": (32, "auto"),
+    PTZ + "PtzUpCursor.png": (32, (0, -1)),
+    PTZ + "PtzUpRightCursor.png": (32, (1, -1)),
+    PTZ + "PtzRightCursor.png": (32, (1, 0)),
+    PTZ + "PtzDownRightCursor.png": (32, (1, 1)),
+    PTZ + "PtzDownCursor.png": (32, (0, 1)),
+    PTZ + "PtzDownLeftCursor.png": (32, (-1, 1)),
+    PTZ + "PtzLeftCursor.png": (32, (-1, 0)),
+    PTZ + "PtzUpLeftCursor.png": (32, (-1, -1)),
+    PTZ + "EZoom.png": (22, "zoom"),
+    PTZ + "3DPosition.png": (28, "target"),
+    PTZ + "MouseCursor.png": (32, "target"),
+}
+
+# Hand-written resources (style sheets) kept under styles/, listed in the
+# resource file as they are.
+STYLES_DIR = "styles"
 
 FONT = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -142,18 +215,62 @@ def render(width, height, colour, text):
     return [sum(row, []) for row in px]
 
 
+def render_cursor(size, shape):
+    """A black shape with a white rim on a transparent ground."""
+    import math
+    c = (size - 1) / 2.0
+    def inside(x, y):
+        dx, dy = x - c, y - c
+        if shape == "zoom":      # a lens and its handle
+            r = math.hypot(dx + 2, dy + 2)
+            return 4.5 <= r <= 7 or (dx > 2 and dy > 2 and abs(dx - dy) <= 1.5 and dx < 9)
+        if shape == "target":    # a ring and a cross
+            r = math.hypot(dx, dy)
+            return (c - 5 <= r <= c - 3) or (abs(dx) <= 0.5 and abs(dy) < c - 1) or (abs(dy) <= 0.5 and abs(dx) < c - 1)
+        if shape == "auto":      # a dot and a ring
+            r = math.hypot(dx, dy)
+            return r <= 3 or (c - 6 <= r <= c - 4)
+        ux, uy = shape           # an arrow pointing that way
+        n = math.hypot(ux, uy)
+        ux, uy = ux / n, uy / n
+        along = dx * ux + dy * uy
+        across = abs(-dx * uy + dy * ux)
+        head = c - 2
+        return (along <= head and along >= head - 9 and across <= (head - along) * 0.8) or \
+               (-head + 3 <= along < head - 9 and across <= 2)
+    px = [[[0, 0, 0, 0] for _ in range(size)] for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            if inside(x, y):
+                px[y][x] = [0, 0, 0, 255]
+            elif any(inside(x + ox, y + oy) for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px[y][x] = [255, 255, 255, 255]
+    return [sum(row, []) for row in px]
+
+
 def main():
-    files = []
+    entries = []
     for path, (w, h, colour, text) in sorted(IMAGES.items()):
         out = os.path.join(HERE, "images", path)
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "wb") as f:
             f.write(png(w, h, render(w, h, colour, text)))
-        files.append(path)
-    with open(os.path.join(HERE, "VantrelDesk.qrc"), "w") as f:
+        entries.append((path, "images/" + path))
+    for path, (size, shape) in sorted(CURSORS.items()):
+        out = os.path.join(HERE, "images", path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(size, size, render_cursor(size, shape)))
+        entries.append((path, "images/" + path))
+    styles = os.path.join(HERE, STYLES_DIR)
+    for folder, _, names in sorted(os.walk(styles)):
+        for name in sorted(names):
+            path = os.path.relpath(os.path.join(folder, name), styles)
+            entries.append((path, STYLES_DIR + "/" + path))
+    with open(os.path.join(HERE, "VantrelDesk.qrc"), "w", encoding="utf-8") as f:
         f.write("<RCC>\n    <qresource prefix=\"/\">\n")
-        for path in files:
-            f.write("        <file alias=\"%s\">images/%s</file>\n" % (path, path))
+        for alias, path in sorted(entries):
+            f.write("        <file alias=\"%s\">%s</file>\n" % (alias, path))
         f.write("    </qresource>\n</RCC>\n")
 
 

@@ -200,7 +200,7 @@ private slots:
         QVERIFY(r.bFinished);
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.nExitCode, 0);
-        for (const char* szOption : {"--site", "--plugin", "--screenshot", "--quit-after", "--journal", "--settle", "--help"}) {
+        for (const char* szOption : {"--site", "--plugin", "--screenshot", "--quit-after", "--journal", "--settle", "--live", "--help"}) {
             QVERIFY2(r.strStdOut.contains(QLatin1String(szOption)), szOption);
         }
     }
@@ -224,6 +224,17 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--sight", "x.json"} << 2 << "Unknown option 'sight'";
         QTest::newRow("stray argument") << QStringList{"site.json"} << 2 << "unexpected argument \"site.json\"";
         QTest::newRow("missing value") << QStringList{"--journal"} << 2 << "Missing value after '--journal'";
+        const QString strLive = QStringLiteral("--live takes 1 to 16 camera ids separated by commas, not ");
+        QTest::newRow("live empty") << QStringList{"--live="} << 2 << strLive + "\"\"";
+        QTest::newRow("live empty entry") << QStringList{"--live", "101,,102"} << 2 << strLive + "\"101,,102\"";
+        QTest::newRow("live negative") << QStringList{"--live", "-101"} << 2 << strLive;
+        QTest::newRow("live beyond 32 bits") << QStringList{"--live", "4294967296"} << 2 << strLive;
+        QTest::newRow("live seventeen panes") << QStringList{"--live", "101,102,103,104,101,102,103,104,101,102,103,104,101,102,103,104,101"}
+                                              << 2 << strLive;
+        QTest::newRow("live unknown camera") << QStringList{"--live", "101,999"} << 2
+                                             << "--live: the site has no camera 999 (its cameras: 101, 102, 103, 104)";
+        QTest::newRow("live camera the site lacks") << QStringList{"--live", "101", "--site", "@small-site.json"} << 2
+                                                    << "--live: the site has no camera 101 (its cameras: none)";
         QTest::newRow("missing site file") << QStringList{"--site", "/nonexistent/site.json"} << 1 << "cannot read site file /nonexistent/site.json";
         QTest::newRow("site file with a wrong type") << QStringList{"--site", "@broken-site.json"} << 1
                                                      << "groups[0].doors[0]: must be a whole number, not the string \"1\"";
@@ -243,6 +254,11 @@ private slots:
         site.write(R"({"controllers":[{"guid":"C1","name":"C","doors":[{"id":1,"guid":"D1","number":1,"name":"D"}]}],)"
                    R"("groups":[{"id":1,"name":"G","doors":["1"]}]})");
         site.close();
+        QFile smallSite(dir.filePath(QStringLiteral("small-site.json")));
+        QVERIFY(smallSite.open(QIODevice::WriteOnly));
+        smallSite.write(R"({"controllers":[{"guid":"C1","name":"C","doors":[{"id":1,"guid":"D1","number":1,"name":"D"}]}],)"
+                        R"("groups":[{"id":1,"name":"G","doors":[1]}]})");
+        smallSite.close();
         // "@name" stands for a file in the run's folder, "@" for the folder itself.
         for (QString& strArg : args) {
             if (strArg.startsWith(QLatin1Char('@'))) {

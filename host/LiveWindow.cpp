@@ -1,0 +1,128 @@
+#include "LiveWindow.h"
+
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <VantrelGUIToolkit/File.h>
+#include <ViewBroker/InformationMgr.h>
+
+#include "ui/LiveViewMenuMgr.h"
+#include "ui/StreamPlayWindow.h"
+
+const char* const CLiveWindow::kStyleSheet = ":/VantrelDesk/Qss/Qss/VantrelPlayWindow/VantrelPlayWindow.qss";
+
+QList<int> CLiveWindow::LiveViewActions()
+{
+    return {CLiveViewMenuMgr::ActionStopPreview, CLiveViewMenuMgr::ActionWindowPTZ, CLiveViewMenuMgr::ActionEZoom,
+            CLiveViewMenuMgr::ActionBallLinkage};
+}
+
+namespace {
+int ColumnsFor(int nPanes)
+{
+    return qMax(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(nPanes)))));
+}
+} // namespace
+
+QSize CLiveWindow::DefaultSize(int nPanes)
+{
+    const int nColumns = ColumnsFor(nPanes);
+    const int nRows = (qMax(1, nPanes) + nColumns - 1) / nColumns;
+    const int nPaneWidth = nColumns <= 2 ? 512 : (nColumns == 3 ? 440 : 360);
+    const int nPaneHeight = nPaneWidth * 576 / 704;
+    // The grid's margins and spacing, and the status bar.
+    return QSize(nColumns * (nPaneWidth + 2) + 2, nRows * (nPaneHeight + 2) + 2 + 24);
+}
+
+CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* parent)
+    : QMainWindow(parent), m_lstCameraIds(lstCameraIds), m_pNotice(new QLabel(this))
+{
+    QStringList lstIds;
+    for (unsigned int uId : lstCameraIds) {
+        lstIds.append(QString::number(uId));
+    }
+    setWindowTitle(QStringLiteral("VantrelDesk demo - Live View (%1)").arg(lstIds.join(QStringLiteral(", "))));
+    setObjectName(QStringLiteral("m_pLiveWindow"));
+    setStyleSheet(VantrelGUIToolkit::CFile::ReadAll(QString::fromLatin1(kStyleSheet)));
+
+    QWidget* pGrid = new QWidget(this);
+    pGrid->setObjectName(QStringLiteral("m_pLivePaneGrid"));
+    QGridLayout* pLayout = new QGridLayout(pGrid);
+    pLayout->setContentsMargins(2, 2, 2, 2);
+    pLayout->setSpacing(2);
+    const int nColumns = ColumnsFor(lstCameraIds.size());
+    const QList<int> lstActions = LiveViewActions();
+    for (int i = 0; i < lstCameraIds.size(); ++i) {
+        CStreamPlayWindow* pPane = new CStreamPlayWindow(lstActions, QList<int>(), &m_plugin, nullptr, pGrid);
+        connect(pPane, &CStreamPlayWindow::SignalPlayWindowSelected, this, [this, pPane]() { OnPaneSelected(pPane); });
+        pLayout->addWidget(pPane, i / nColumns, i % nColumns);
+        m_lstPanes.append(pPane);
+    }
+    for (int r = 0; r < pLayout->rowCount(); ++r) {
+        pLayout->setRowStretch(r, 1);
+    }
+    for (int c = 0; c < pLayout->columnCount(); ++c) {
+        pLayout->setColumnStretch(c, 1);
+    }
+    setCentralWidget(pGrid);
+
+    m_pNotice->setObjectName(QStringLiteral("m_pLabelHostNotice"));
+    statusBar()->addWidget(m_pNotice, 1);
+    connect(CUiSingleton<ViewBroker::CInformationMgr>::Instance(), &ViewBroker::CInformationMgr::SignalNoticeShown,
+            this, &CLiveWindow::OnNotice);
+}
+
+CLiveWindow::~CLiveWindow()
+{
+    Stop();
+}
+
+void CLiveWindow::Start()
+{
+    for (int i = 0; i < m_lstPanes.size(); ++i) {
+        m_lstPanes.at(i)->StartPreview(m_lstCameraIds.at(i), kStreamType);
+    }
+    if (!m_lstPanes.isEmpty()) {
+        m_lstPanes.constFirst()->SetSelected(true);
+    }
+}
+
+void CLiveWindow::Stop()
+{
+    if (m_bStopped) {
+        return;
+    }
+    m_bStopped = true;
+    for (CStreamPlayWindow* pPane : qAsConst(m_lstPanes)) {
+        pPane->StopPlay();
+        pPane->UnbindPlugins();
+    }
+    // The panes go before the camera plug-in they were given.
+    qDeleteAll(m_lstPanes);
+    m_lstPanes.clear();
+}
+
+void CLiveWindow::closeEvent(QCloseEvent* pEvent)
+{
+    QMainWindow::closeEvent(pEvent);
+    emit Closed();
+}
+
+void CLiveWindow::OnPaneSelected(CStreamPlayWindow* pSelected)
+{
+    for (CStreamPlayWindow* pPane : qAsConst(m_lstPanes)) {
+        if (pPane != pSelected && pPane->IsSelected()) {
+            pPane->SetSelected(false);
+        }
+    }
+}
+
+void CLiveWindow::OnNotice(const QString& strText)
+{
+    m_pNotice->setText(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss  ")) + strText);
+}
