@@ -50,6 +50,11 @@ void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& strText, Q
     Show(QStringLiteral("CInformationMgr::ShowInfoAtRightBottomANDAddEvent"), strText, pParent);
 }
 
+void CInformationMgr::ShowEventInformation(const QString& strText, QWidget* pParent)
+{
+    Show(QStringLiteral("CInformationMgr::ShowEventInformation"), strText, pParent);
+}
+
 void CInformationMgr::Show(const QString& strCall, const QString& strText, QWidget* pParent, const QVariantMap& mapExtra)
 {
     QVariantMap mapArgs = mapExtra;

@@ -26,6 +26,9 @@ public:
     void ShowInfoAtRightBottomANDAddEvent(const QString& strText);
     // The same with the page that raised the notice.
     void ShowInfoAtRightBottomANDAddEvent(const QString& strText, QWidget* pParent);
+    // A notice of an event on a live view (a stream lost): the host's event
+    // information, which the information area shows as well.
+    void ShowEventInformation(const QString& strText, QWidget* pParent);
 
     // A failed operation: the host's error text, the object's name and the
     // operation's text. The notice reads "<name> <text> <error>".

@@ -391,9 +391,8 @@ void CStreamPlayWindow::ShowConnectionTip(vantreldesk::ICamera* pCamera, const Q
             m_pLiveViewEventTip->show();
         }
     }
-    // The host's event information: its information area and its event list.
-    VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(strNotice,
-                                                                                                             this);
+    // The host's event information.
+    VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowEventInformation(strNotice, this);
     m_pLiveViewWindow->setUpdatesEnabled(true);
 }
 

@@ -117,7 +117,7 @@ inline QStringList RightBottomNotices()
 
 inline QStringList EventNotices()
 {
-    return Notices(QStringLiteral("CInformationMgr::ShowInfoAtRightBottomANDAddEvent"));
+    return Notices(QStringLiteral("CInformationMgr::ShowEventInformation"));
 }
 
 inline int Calls(const char* szCall)
