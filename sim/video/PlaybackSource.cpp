@@ -75,6 +75,8 @@ struct CPlaybackSource::Impl
     {
         return sizeOutput.isEmpty() ? QSize(camera.nWidth, camera.nHeight) : sizeOutput;
     }
+    // The file of the frame shown, or before the first frame the one to show.
+    int FileLocked() const { return nShownFile >= 0 ? nShownFile : nNextFile; }
     bool IsPlayingLocked() const { return !bPaused && !bFrame; }
     bool HasWorkLocked() const
     {
@@ -269,7 +271,7 @@ void CPlaybackSource::Impl::Run()
                 nNextNs = nAtNs + (bBackward ? -nNextStepNs : nNextStepNs);
                 nNextFile = nFile;
             } else {
-                lstNow.append({kEnd, 0, 0, nShownFile});
+                lstNow.append({kEnd, 0, 0, FileLocked()});
             }
             pCounters->nDropped += nSkipped;
         }
@@ -302,7 +304,7 @@ void CPlaybackSource::Impl::Run()
     QList<Note> lstLast;
     lstLast.swap(lstNotes);
     if (!bEnded) {
-        lstLast.append({kStopped, 0, 0, nShownFile});
+        lstLast.append({kStopped, 0, 0, FileLocked()});
     }
     lock.unlock();
     Emit(lstLast);
@@ -408,7 +410,7 @@ void CPlaybackSource::Pause(bool bPause)
             m_p->bPaused = true;
             m_p->bFrame = false;
             m_p->nPendingFrames = 0;
-            m_p->NoteLocked(kPaused, 0, 0, m_p->nShownFile);
+            m_p->NoteLocked(kPaused, 0, 0, m_p->FileLocked());
         } else {
             if (!m_p->bPaused && !m_p->bFrame) {
                 return;
@@ -417,7 +419,7 @@ void CPlaybackSource::Pause(bool bPause)
             m_p->bFrame = false;
             m_p->nPendingFrames = 0;
             m_p->bRebase = true;
-            m_p->NoteLocked(kResumed, 0, 0, m_p->nShownFile);
+            m_p->NoteLocked(kResumed, 0, 0, m_p->FileLocked());
         }
     }
     m_p->wake.notify_all();
@@ -433,7 +435,7 @@ void CPlaybackSource::SetStep(int nStep)
         }
         m_p->nStep = nStep;
         m_p->bRebase = true;
-        m_p->NoteLocked(kSpeedChanged, 0, 0, m_p->nShownFile);
+        m_p->NoteLocked(kSpeedChanged, 0, 0, m_p->FileLocked());
     }
     m_p->wake.notify_all();
 }
@@ -450,7 +452,7 @@ void CPlaybackSource::Normal()
         m_p->bFrame = false;
         m_p->nPendingFrames = 0;
         m_p->bRebase = true;
-        m_p->NoteLocked(kNormal, 0, 0, m_p->nShownFile);
+        m_p->NoteLocked(kNormal, 0, 0, m_p->FileLocked());
     }
     m_p->wake.notify_all();
 }
@@ -470,7 +472,7 @@ void CPlaybackSource::Frame()
         m_p->bFrame = true;
         m_p->bPaused = false;
         ++m_p->nPendingFrames;
-        m_p->NoteLocked(kFrame, 0, 0, m_p->nShownFile);
+        m_p->NoteLocked(kFrame, 0, 0, m_p->FileLocked());
     }
     m_p->wake.notify_all();
 }
