@@ -64,6 +64,7 @@ struct CPlaybackSource::Impl
     int nNextFile = -1;
     qint64 nShownMs = -1;
     int nShownFile = -1;
+    QImage imageShown;
     bool bRebase = false;                      // the clock starts over (the play rate changed)
     QList<Note> lstNotes;
     qint64 nGranted = 0;                       // manual pacing: frame slots granted, used
@@ -159,6 +160,10 @@ void CPlaybackSource::Impl::Show(int nFile, qint64 nNs)
     QImage picture = CFrameRenderer::Render(nCameraId, nMs, sizePicture);
     picture.setText(QStringLiteral("camera"), QString::number(nCameraId));
     picture.setText(QStringLiteral("utcMs"), QString::number(nMs));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        imageShown = picture;
+    }
     if (hooks.frame) {
         hooks.frame(picture, nMs);
     }
@@ -532,6 +537,12 @@ int CPlaybackSource::CurrentFile() const
 {
     std::lock_guard<std::mutex> lock(m_p->mutex);
     return m_p->bRunning ? m_p->nShownFile : -1;
+}
+
+QImage CPlaybackSource::LastPicture() const
+{
+    std::lock_guard<std::mutex> lock(m_p->mutex);
+    return m_p->nShownMs >= 0 ? m_p->imageShown : QImage();
 }
 
 int CPlaybackSource::Step() const

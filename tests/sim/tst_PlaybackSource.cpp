@@ -209,6 +209,9 @@ private slots:
         QVERIFY(source.IsFrame() && !source.IsPaused());
         Play(source, 5);                       // single-frame mode: nothing more
         QCOMPARE(rec.Frames(), QList<qint64>({nShown + nDir * 40, nShown + nDir * 80}));
+        quint32 nSeconds = 0;
+        QVERIFY(CFrameRenderer::DecodeStrip(source.LastPicture(), nullptr, &nSeconds));
+        QCOMPARE(qint64(nSeconds), (nShown + nDir * 80) / 1000);
         QCOMPARE(rec.Codes(), QStringList({"n12:0", "n12:0"}));
         rec.Clear();
         source.Normal();
