@@ -84,11 +84,11 @@ qint64 ToMs(int64_t nValue, AVRational timeBase)
 QDateTime ParseTime(const char* szText)
 {
     const QString strText = QString::fromLatin1(szText);
-    QDateTime t = QDateTime::fromString(strText.left(19), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-    if (!t.isValid()) {
+    const QDateTime local = QDateTime::fromString(strText.left(19), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    if (!local.isValid()) {
         return QDateTime();
     }
-    t.setTimeSpec(Qt::UTC);
+    QDateTime t(local.date(), local.time(), Qt::UTC);
     if (strText.size() > 20 && strText.at(19) == QLatin1Char('.')) {
         const QString strFraction = strText.mid(20, 3).leftJustified(3, QLatin1Char('0'));
         t = t.addMSecs(strFraction.toInt());

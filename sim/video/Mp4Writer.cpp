@@ -21,7 +21,7 @@ namespace sim { namespace video {
 
 namespace {
 
-constexpr int kMaxSide = 8190;       // MPEG-4 Part 2 sizes are 13-bit; kept even
+constexpr int kMaxSide = 8190;       // MPEG-4 Visual sizes are 13-bit; kept even
 constexpr int kMaxFps = 1000;
 constexpr int kQuantizer = 3;        // constant quality: small files of a sharp picture
 constexpr AVPixelFormat kSourceFormat = AV_PIX_FMT_RGB32;   // QImage::Format_RGB32 in memory

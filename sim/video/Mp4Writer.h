@@ -1,5 +1,5 @@
 #pragma once
-// A clip file: MPEG-4 (Part 2) video in an .mp4 file at a fixed frame rate
+// A clip file: MPEG-4 Visual video in an .mp4 file at a fixed frame rate
 // and size. Frames are handed in with AddFrame from any thread and encoded
 // on the writer's own thread, so the caller (a playback's worker painting at
 // the camera's rate) waits only for a copy. Each frame lasts 1/fps, so the

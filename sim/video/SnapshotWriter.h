@@ -19,7 +19,7 @@ public:
     // other suffix, or a folder or file that cannot be written.
     static bool Save(const QImage& image, const QString& strPath, QString* pError);
     // <strFolder>/snapshot/cam<id>_<yyyyMMddhhmmsszzz>.jpg, ".bmp" when
-    // nPicType is kPicTypeBitmap; the time as t gives it (its own time spec).
+    // nPicType is kPicTypeBitmap; the time in t's own zone (local or UTC).
     static QString SnapshotPath(const QString& strFolder, int nCameraId, const QDateTime& t, int nPicType);
 };
 
