@@ -175,6 +175,15 @@ struct CMp4Writer::Impl
 
 CMp4Writer::CMp4Writer() : m_p(new Impl) {}
 
+QString CMp4Writer::ClipBase(const QString& strFolder, int nCameraId, const QDateTime& first, const QDateTime& last)
+{
+    static const QString kTimeFormat = QStringLiteral("yyyyMMddhhmmss");
+    return QStringLiteral("%1/clip/cam%2_%3_%4")
+        .arg(QDir::cleanPath(strFolder))
+        .arg(nCameraId)
+        .arg(first.toString(kTimeFormat), last.toString(kTimeFormat));
+}
+
 CMp4Writer::~CMp4Writer()
 {
     Close(nullptr);

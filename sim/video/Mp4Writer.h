@@ -22,6 +22,13 @@ public:
     CMp4Writer(const CMp4Writer&) = delete;
     CMp4Writer& operator=(const CMp4Writer&) = delete;
 
+    // The name of a camera's clip without its suffix:
+    // <strFolder>/clip/cam<id>_<first>_<last>, the times of the clip's first
+    // and last frame as yyyyMMddhhmmss in their own zone. The clip (".mp4")
+    // and its first picture (".jpg") share it; CCaptureFolder::UniqueBase
+    // numbers it when it is taken.
+    static QString ClipBase(const QString& strFolder, int nCameraId, const QDateTime& first, const QDateTime& last);
+
     // Creates the file (and its folder) and starts the encoding thread. An
     // odd width or height is rounded up to the next even number (the
     // encoder's 4:2:0 pictures need even sizes); a size beyond what the

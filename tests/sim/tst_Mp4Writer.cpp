@@ -231,6 +231,13 @@ private slots:
         QCOMPARE(info.nDurationMs, qint64(nAdded) * 1000 / 25);
     }
 
+    void clipBase()
+    {
+        const QDateTime first = QDateTime::fromMSecsSinceEpoch(kFirstSecond * 1000 + 999, Qt::UTC);
+        QCOMPARE(CMp4Writer::ClipBase(QStringLiteral("/c/"), 101, first, first.addSecs(61)),
+                 QStringLiteral("/c/clip/cam101_20261223042640_20261223042741"));
+    }
+
     void probeRefusesWhatIsNoClip()
     {
         QTemporaryDir dir;
