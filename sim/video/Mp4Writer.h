@@ -42,9 +42,10 @@ public:
     // Encodes what is queued, flushes the encoder, writes the index (the
     // file is playable only after this), joins the thread. False with the
     // reason when the writer was not open or encoding or writing failed on
-    // the way (the first failure is kept). Open and Close are called from
-    // one thread at a time (the owner's); AddFrame may run meanwhile on any
-    // other: frames that come after Close began are dropped.
+    // the way (the first failure is kept); a failed clip that Open created
+    // is removed. Open and Close are called from one thread at a time (the
+    // owner's); AddFrame may run meanwhile on any other: frames that come
+    // after Close began are dropped.
     bool Close(QString* pError);
 
     bool IsOpen() const;
