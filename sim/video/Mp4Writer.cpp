@@ -23,11 +23,11 @@ namespace {
 
 constexpr int kMaxSide = 8190;       // MPEG-4 Visual sizes are 13-bit; kept even
 constexpr int kMaxFps = 1000;
-constexpr int kQuantizer = 3;
+constexpr int kQuantizer = 3;        // constant quality: small files of a sharp picture
 // Frames waiting for the encoder hold at most this much (at least one frame
 // waits): a producer faster than the encoder waits for room instead of
 // filling the memory.
-constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;        // constant quality: small files of a sharp picture
+constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;
 constexpr AVPixelFormat kSourceFormat = AV_PIX_FMT_RGB32;   // QImage::Format_RGB32 in memory
 constexpr AVPixelFormat kClipFormat = AV_PIX_FMT_YUV420P;
 
@@ -57,16 +57,16 @@ struct CMp4Writer::Impl
     SwsContext* pScaler = nullptr;
     std::thread worker;
 
-    mutable std::mutex mutex;        // guards everything below
+    mutable std::mutex mutex;           // guards everything below
     std::condition_variable cond;       // a frame was queued, or closing
     std::condition_variable condRoom;   // a frame was taken off the queue, or closing
     std::deque<QImage> queue;
     qint64 nQueuedBytes = 0;
     bool bOpen = false;
     bool bClosing = false;
-    QString strError;                // the first failure since Open
+    QString strError;                   // the first failure since Open
     QString strPath;
-    bool bCreated = false;           // the file did not exist before Open: a failed clip is removed
+    bool bCreated = false;              // the file did not exist before Open: a failed clip is removed
     QSize size;
     int nFps = 0;
     int nAdded = 0;
