@@ -22,6 +22,7 @@
 #include <sim/Site.h>
 #include <sim/host/SimCamera.h>
 #include <sim/host/SimCameraDevice.h>
+#include <sim/host/SimConfigManager.h>
 #include <sim/host/SimDeviceManager.h>
 #include <sim/host/SimDoor.h>
 #include <sim/people/CardManager.h>
@@ -543,20 +544,14 @@ void CPublicClientController::SetSnapshotPicType(int nPicType)
 QString CPublicClientController::GetCaptureFolder()
 {
     static const QString kCall = QStringLiteral("CPublicClientController::GetCaptureFolder");
-    QString strFolder;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexLookups);
-        strFolder = m_strCaptureFolder;
-    }
-    if (strFolder.isEmpty()) strFolder = sim::CSite::Instance().Data().strCaptureFolder;
+    const QString strFolder = sim::CSimConfig::CaptureSetting();
     StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), strFolder);
     return strFolder;
 }
 
 void CPublicClientController::SetCaptureFolder(const QString& strFolder)
 {
-    std::lock_guard<std::mutex> lock(m_mutexLookups);
-    m_strCaptureFolder = strFolder;
+    sim::CSimConfig::SetCaptureSetting(strFolder);
 }
 
 bool CPublicClientController::FindPictureFileByPath(vantreldesk::PictureFileStruct& struPicture,

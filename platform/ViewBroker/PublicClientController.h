@@ -157,7 +157,8 @@ public:
     // The host's capture folder setting; empty when the configuration sets
     // none (then the client's default applies). The site's captureFolder
     // unless set here (SetCaptureFolder; an empty text falls back to the
-    // site's); journalled.
+    // site's); journalled. The one setting the host's configuration
+    // (GetCapturePath) and every stand-in that writes a capture use too.
     QString GetCaptureFolder();
     void SetCaptureFolder(const QString& strFolder);
 
@@ -226,7 +227,6 @@ private:
     std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
     std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on
     int m_nSnapshotPicType = 0;
-    QString m_strCaptureFolder;
     struct KnownPicture { qint64 tTime = -1; unsigned int nCameraID = 0xFFFFFFFFu; };
     std::map<std::string, KnownPicture> m_mapPictures;
     vantreldesk::IAbstractMorvDeviceManager* m_pDeviceManager = nullptr;

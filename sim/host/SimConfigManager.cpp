@@ -1,5 +1,7 @@
 #include "SimConfigManager.h"
 
+#include <mutex>
+
 #include <Corvane/FileUtil.h>
 #include <StandIn/Journal.h>
 
@@ -8,9 +10,33 @@
 
 namespace sim {
 
+namespace {
+
+std::mutex s_mutexSetting;
+QString s_strSetting;
+
+} // namespace
+
+QString CSimConfig::CaptureSetting()
+{
+    {
+        std::lock_guard<std::mutex> lock(s_mutexSetting);
+        if (!s_strSetting.isEmpty()) {
+            return s_strSetting;
+        }
+    }
+    return CSite::Instance().Data().strCaptureFolder;
+}
+
+void CSimConfig::SetCaptureSetting(const QString& strFolder)
+{
+    std::lock_guard<std::mutex> lock(s_mutexSetting);
+    s_strSetting = strFolder;
+}
+
 QString CSimConfig::CaptureFolder()
 {
-    const QString strFolder = CSite::Instance().Data().strCaptureFolder;
+    const QString strFolder = CaptureSetting();
     if (!strFolder.isEmpty()) {
         return strFolder;
     }

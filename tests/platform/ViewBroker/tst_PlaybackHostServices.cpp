@@ -18,7 +18,9 @@
 #include <vantreldesk/PictureFileStruct.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
+#include <sim/host/SimConfigManager.h>
 #include <sim/host/SimDeviceManager.h>
+#include <sim/video/CaptureFolder.h>
 
 namespace {
 
@@ -134,16 +136,27 @@ private slots:
         QVERIFY(!Host()->FindPictureFileByPath(picture, "/captures/snapshot/cam101_2.jpg"));
     }
 
+    // The host's setting, the host configuration's capture path and the
+    // folder the stand-ins write captures to are one value.
     void captureFolder()
     {
+        sim::CSimConfigManager config;
+        const auto inUse = [&config]() {
+            const QString strConfig = QString::fromLocal8Bit(config.GetConfig()->GetCapturePath().c_str());
+            return QStringList{strConfig, sim::video::CCaptureFolder::Path()};
+        };
         LoadSiteWith([](sim::SiteData& d) { d.strCaptureFolder.clear(); });
         QVERIFY(Host()->GetCaptureFolder().isEmpty());
+        QCOMPARE(inUse().at(1), QDir::cleanPath(QDir(inUse().at(0)).absolutePath()));   // the default beside the executable
         LoadSiteWith([](sim::SiteData& d) { d.strCaptureFolder = QStringLiteral("/data/site-captures"); });
         QCOMPARE(Host()->GetCaptureFolder(), QStringLiteral("/data/site-captures"));
+        QCOMPARE(inUse(), QStringList({"/data/site-captures", "/data/site-captures"}));
         Host()->SetCaptureFolder(QStringLiteral("/data/operator"));
         QCOMPARE(Host()->GetCaptureFolder(), QStringLiteral("/data/operator"));
+        QCOMPARE(inUse(), QStringList({"/data/operator", "/data/operator"}));
         Host()->SetCaptureFolder(QString());
         QCOMPARE(Host()->GetCaptureFolder(), QStringLiteral("/data/site-captures"));
+        QCOMPARE(inUse(), QStringList({"/data/site-captures", "/data/site-captures"}));
     }
 
     void spaceChecks()
