@@ -11,6 +11,7 @@
 
 #include <sim/Site.h>
 
+#include "DisplayRegion.h"
 #include "FrameRenderer.h"
 #include "LiveSink.h"
 
@@ -22,12 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr qint64 kNsPerSecond = 1000000000;
 constexpr qint64 kNsPerMs = 1000000;
-
-bool IsWholePicture(const float arrRegion[4])
-{
-    const bool bAllNegative = arrRegion[0] < 0 && arrRegion[1] < 0 && arrRegion[2] < 0 && arrRegion[3] < 0;
-    return bAllNegative || arrRegion[2] <= arrRegion[0] || arrRegion[3] <= arrRegion[1];
-}
 
 } // namespace
 
@@ -63,6 +58,7 @@ struct CPlaybackSource::Impl
     qint64 nNextNs = 0;                        // play time of the next frame
     int nNextFile = -1;
     qint64 nShownMs = -1;
+    qint64 nShownNs = 0;                       // the play time of the frame shown, exact
     int nShownFile = -1;
     QImage imageShown;
     bool bRebase = false;                      // the clock starts over (the play rate changed)
@@ -155,6 +151,7 @@ void CPlaybackSource::Impl::Show(int nFile, qint64 nNs)
         std::copy(arrRegion, arrRegion + 4, arrCrop);
         sizePicture = PictureSizeLocked();
         nShownMs = nMs;
+        nShownNs = nNs;
         nShownFile = nFile;
     }
     QImage picture = CFrameRenderer::Render(nCameraId, nMs, sizePicture);
@@ -167,23 +164,7 @@ void CPlaybackSource::Impl::Show(int nFile, qint64 nNs)
     if (hooks.frame) {
         hooks.frame(picture, nMs);
     }
-    QImage frame = picture;
-    if (!IsWholePicture(arrCrop)) {
-        const auto clamp = [](float f) { return qBound(0.0f, f, 1.0f); };
-        const QRectF rectRegion(QPointF(clamp(arrCrop[0]) * sizePicture.width(), clamp(arrCrop[1]) * sizePicture.height()),
-                                QPointF(clamp(arrCrop[2]) * sizePicture.width(), clamp(arrCrop[3]) * sizePicture.height()));
-        const QRect rectCrop = rectRegion.toAlignedRect().intersected(frame.rect());
-        if (!rectCrop.isEmpty()) {
-            frame = frame.copy(rectCrop);
-        }
-    }
-    QSize sizeTarget = pSink ? pSink->TargetSize() : QSize();
-    if (sizeTarget.isEmpty()) {
-        sizeTarget = sizePicture;
-    }
-    if (frame.size() != sizeTarget) {
-        frame = frame.scaled(sizeTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage frame = DisplayRegion::ForWindow(picture, arrCrop, pSink ? pSink->TargetSize() : QSize());
     frame.setText(QStringLiteral("camera"), QString::number(nCameraId));
     frame.setText(QStringLiteral("utcMs"), QString::number(nMs));
     if (hooks.overlay) {
@@ -341,6 +322,10 @@ CPlaybackSource::~CPlaybackSource()
 
 bool CPlaybackSource::Start(qint64 nUtcMs, bool bReverse)
 {
+    if (m_p->pThread && QThread::currentThread() == m_p->pThread.get()) {
+        // From a hook: the worker cannot join itself nor be replaced while it runs.
+        return false;
+    }
     Stop();
     std::lock_guard<std::mutex> lock(m_p->mutex);
     if (m_p->vecFiles.isEmpty()) {
@@ -470,9 +455,9 @@ void CPlaybackSource::Frame()
             return;
         }
         if (!m_p->bFrame && m_p->nShownMs >= 0) {
-            // The next single frame follows the one shown by one frame of recording.
-            const qint64 nShownNs = m_p->nShownMs * kNsPerMs;
-            m_p->nNextNs = nShownNs + (m_p->bReverse ? -m_p->nPeriodNs : m_p->nPeriodNs);
+            // The next single frame follows the one shown by one frame of
+            // recording (from its exact time: a period need not be whole ms).
+            m_p->nNextNs = m_p->nShownNs + (m_p->bReverse ? -m_p->nPeriodNs : m_p->nPeriodNs);
         }
         m_p->bFrame = true;
         m_p->bPaused = false;

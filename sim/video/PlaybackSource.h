@@ -98,7 +98,7 @@ public:
     // kStopped). A time in a gap starts at the next file in the direction; a
     // time before the files (forward) or after them (reverse) at their first
     // frame. False, and nothing starts, without files or when no file lies
-    // at or after the time in the direction.
+    // at or after the time in the direction; false from a hook (nothing changes).
     bool Start(qint64 nUtcMs, bool bReverse);
     // The worker sends kStopped and ends; returns after the join. Safe in
     // any state, also when never started or already ended. From a hook it

@@ -22,6 +22,7 @@ using Pacing = CPlaybackSource::Pacing;
 namespace {
 
 constexpr int kCamera = 7;                   // 25 frames a second, small picture
+constexpr int kCamera30 = 8;                 // 30 frames a second: a period of 33.3 ms
 const qint64 kT0 = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC).toSecsSinceEpoch();
 
 RecordFile File(qint64 nBegin, qint64 nEnd)
@@ -139,6 +140,10 @@ private slots:
         camera.nWidth = 192;
         camera.nHeight = 108;
         site.lstCameras << camera;
+        camera.nId = kCamera30;
+        camera.strGuid = QStringLiteral("K8");
+        camera.nFps = 30;
+        site.lstCameras << camera;
         sim::CSite::Instance().Load(site);
     }
     void cleanupTestCase() { sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite()); }
@@ -225,6 +230,31 @@ private slots:
         QVERIFY(source.WaitIdle());
         QCOMPARE(rec.Codes(), QStringList({"n13:0", "n8:0", "n10:0"}));
         QVERIFY(!rec.Mismatch());
+    }
+
+    // At a rate whose period is no whole number of ms, single frames after
+    // playing show the very frames that playing on would have shown.
+    void singleFramesKeepExactFrameTimes()
+    {
+        CRecorder recPlayed;
+        CPlaybackSource played(kCamera30, 0, {File(kT0, kT0 + 3600)}, recPlayed.Hooks(), Pacing::Manual);
+        QVERIFY(played.Start(kT0 * 1000, false));
+        Play(played, 6);
+        const QList<qint64> lstPlayed = recPlayed.Frames();
+        QCOMPARE(lstPlayed.size(), 6);
+
+        CRecorder rec;
+        CPlaybackSource source(kCamera30, 0, {File(kT0, kT0 + 3600)}, rec.Hooks(), Pacing::Manual);
+        QVERIFY(source.Start(kT0 * 1000, false));
+        Play(source, 3);                       // frames 0, 1, 2
+        source.Pause(true);
+        QVERIFY(source.WaitIdle());
+        rec.Clear();
+        for (int i = 0; i < 3; ++i) {
+            source.Frame();
+        }
+        QVERIFY(source.WaitIdle());
+        QCOMPARE(rec.Frames(), lstPlayed.mid(3));
     }
 
     // A seek is shown on the next frame at the exact time; held, at once; in
@@ -422,6 +452,18 @@ private slots:
         QTRY_VERIFY(!source.IsRunning());
         source.Stop();
         QCOMPARE(nStops.load(), 1);
+
+        // A hook cannot restart its own source: refused, the worker plays on.
+        std::atomic<int> nRefused{0};
+        CPlaybackSource::Hooks restart;
+        restart.frame = [&pSelf, &nRefused](const QImage&, qint64) { nRefused += !pSelf->Start(kT0 * 1000, true); };
+        CPlaybackSource again(kCamera, 0, TwoFiles(), restart, Pacing::Manual);
+        pSelf = &again;
+        QVERIFY(again.Start(kT0 * 1000, false));
+        Play(again, 2);
+        QCOMPARE(nRefused.load(), 2);
+        QVERIFY(again.IsRunning() && !again.IsReverse());
+        QCOMPARE(again.OsdMs(), kT0 * 1000 + 40);
     }
 };
 
