@@ -11,6 +11,7 @@
 
 #include <sim/Site.h>
 
+#include "DisplayRegion.h"
 #include "LiveSink.h"
 
 namespace sim { namespace video {
@@ -36,12 +37,6 @@ const SiteOutage* OutageAt(const QList<SiteOutage>& lstOutages, qint64 nElapsedM
         }
     }
     return nullptr;
-}
-
-bool IsWholePicture(const float arrRegion[4])
-{
-    const bool bAllNegative = arrRegion[0] < 0 && arrRegion[1] < 0 && arrRegion[2] < 0 && arrRegion[3] < 0;
-    return bAllNegative || arrRegion[2] <= arrRegion[0] || arrRegion[3] <= arrRegion[1];
 }
 
 } // namespace
@@ -94,23 +89,8 @@ void CLiveSource::Impl::Produce(qint64 nUtcMs)
         viewNow = view;
     }
     const QSize sizePicture(camera.nWidth, camera.nHeight);
-    QImage frame = CFrameRenderer::Render(nCameraId, nUtcMs, sizePicture, viewNow);
-    if (!IsWholePicture(arrCrop)) {
-        const auto clamp = [](float f) { return qBound(0.0f, f, 1.0f); };
-        const QRectF rectRegion(QPointF(clamp(arrCrop[0]) * sizePicture.width(), clamp(arrCrop[1]) * sizePicture.height()),
-                                QPointF(clamp(arrCrop[2]) * sizePicture.width(), clamp(arrCrop[3]) * sizePicture.height()));
-        const QRect rectCrop = rectRegion.toAlignedRect().intersected(frame.rect());
-        if (!rectCrop.isEmpty()) {
-            frame = frame.copy(rectCrop);
-        }
-    }
-    QSize sizeTarget = pSink ? pSink->TargetSize() : QSize();
-    if (sizeTarget.isEmpty()) {
-        sizeTarget = sizePicture;
-    }
-    if (frame.size() != sizeTarget) {
-        frame = frame.scaled(sizeTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage frame = DisplayRegion::ForWindow(CFrameRenderer::Render(nCameraId, nUtcMs, sizePicture, viewNow), arrCrop,
+                                            pSink ? pSink->TargetSize() : QSize());
     // What the frame shows, for whoever checks it against the renderer.
     frame.setText(QStringLiteral("camera"), QString::number(nCameraId));
     frame.setText(QStringLiteral("utcMs"), QString::number(nUtcMs));
