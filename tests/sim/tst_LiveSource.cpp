@@ -245,7 +245,16 @@ private slots:
         source.Start();
         QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 5, 3000);
         const qint64 nDroppedBefore = source.Counters().nDropped;
-        QThread::msleep(400);                   // the GUI thread paints nothing meanwhile
+        // The GUI thread paints nothing while the worker makes 7 more frames:
+        // each after the first replaces one not painted. Waiting for the
+        // frames, not for a time, holds on a loaded machine too.
+        const int nFramesBefore = recorder.Frames();
+        QElapsedTimer timer;
+        timer.start();
+        while (recorder.Frames() < nFramesBefore + 7 && timer.elapsed() < 20000) {
+            QThread::msleep(10);
+        }
+        QVERIFY(recorder.Frames() >= nFramesBefore + 7);
         QTest::qWait(100);
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
