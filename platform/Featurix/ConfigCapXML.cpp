@@ -86,10 +86,10 @@ bool ConfigCapXML::SetCheckInfoCfg(int nLoginId, const CheckInfoCfg& struCfg, Re
     }
     const bool bOk = nError == CDeviceAnswers::kErrorNone;
     if (bOk) {
-        struStatus.nStatusCode = 1;
+        struStatus.nStatusCode = ResponseStatus::kStatusOk;
         struStatus.strStatus = "OK";
     } else if (nError == static_cast<int>(kErrorCheckInfoRefused)) {
-        struStatus.nStatusCode = 4;
+        struStatus.nStatusCode = ResponseStatus::kStatusInvalidContent;
         struStatus.strStatus = "Invalid Content";
     } else {
         struStatus = ResponseStatus();
