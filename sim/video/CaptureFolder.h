@@ -1,7 +1,8 @@
 #pragma once
 // Where the simulated client puts what an operator captures: the host
-// configuration's capture folder, which is the site's "captureFolder" when
-// the site names one and otherwise "captures/" beside the executable (the
+// configuration's capture folder (CSimConfig::CaptureFolder): the host's
+// setting when one is made (CPublicClientController::SetCaptureFolder), else
+// the site's "captureFolder", else "captures/" beside the executable (the
 // demo's own folder; tests redirect the executable folder). Snapshots go to
 // snapshot/, clips to clip/, recordings to record/ under it. Every stand-in
 // that writes a capture asks here, so all of them agree.
