@@ -353,11 +353,11 @@ public:
         String(o, "type", strWhere, &strType, true);
         if (!strError.isEmpty()) return false;
         if (strType == QLatin1String("area")) {
-            pRule->type = 1;
+            pRule->type = SiteThermalRule::kArea;
         } else if (strType == QLatin1String("line")) {
-            pRule->type = 2;
+            pRule->type = SiteThermalRule::kLine;
         } else if (strType == QLatin1String("point")) {
-            pRule->type = 3;
+            pRule->type = SiteThermalRule::kPoint;
         } else {
             return Fail(strWhere, QStringLiteral("\"type\" must be \"area\", \"line\" or \"point\", not \"%1\"").arg(strType));
         }
@@ -368,7 +368,7 @@ public:
         QJsonArray points;
         Array(o, "points", strWhere, &points);
         if (!strError.isEmpty()) return false;
-        const int nNeeded = pRule->type == 3 ? 1 : pRule->type == 2 ? 2 : 3;
+        const int nNeeded = pRule->type == SiteThermalRule::kPoint ? 1 : pRule->type == SiteThermalRule::kLine ? 2 : 3;
         if (points.size() < nNeeded || points.size() > kMaxThermalPoints) {
             return Fail(strWhere, QStringLiteral("a rule of type \"%1\" needs %2 to %3 points").arg(strType).arg(nNeeded).arg(kMaxThermalPoints));
         }

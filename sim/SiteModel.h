@@ -154,7 +154,12 @@ struct SiteTag
 // A thermometry rule of a thermal camera.
 struct SiteThermalRule
 {
-    int type = 3;               // 1 area, 2 line, 3 point
+    // The rule types as the thermometry block carries them.
+    static constexpr int kArea = 1;
+    static constexpr int kLine = 2;
+    static constexpr int kPoint = 3;
+
+    int type = kPoint;          // kArea, kLine or kPoint
     QVector<QPointF> points;    // fractions 0..1 of the picture
     float fMin = 0.0f;
     float fMax = 0.0f;
