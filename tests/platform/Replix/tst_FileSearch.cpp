@@ -59,7 +59,7 @@ private:
     QList<Got> m_lst;
 };
 
-// A camera of the cloud service (kind 100 in its record).
+// A camera of the cloud service (camera kind 100 in its record).
 class CCloudCamera : public sim::CSimCamera
 {
 public:
@@ -67,7 +67,7 @@ public:
     vantreldesk::CameraStruct GetCameraStruct() const override
     {
         vantreldesk::CameraStruct stru = sim::CSimCamera::GetCameraStruct();
-        stru.nKind = 100;
+        stru.nDeviceCategory = vantreldesk::CameraStruct::kCloudCameraKind;
         return stru;
     }
 };
