@@ -97,6 +97,8 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     const int nDelayMs = StandIn::Script::Instance().AnswerOr<int>(QStringLiteral("CSearchFileCamera::SearchDelay"), 0);
     const vantreldesk::CameraStruct struCamera = d.struCamera;
     const SearchCameraRecordFilesParam p = param;
+    // The call goes into the journal before the notifications of its search.
+    d.Record("SearchRecordFiles", mapArgs, true);
     d.Start([&d, struCamera, p, nCameraId, bOffline, nOfflineModule, nOfflineCode, nScriptedError, lstTeluno, nDelayMs] {
         d.Notify(struCamera, CSearchObserver::kSearchStarted);
         for (const QVariant& v : lstTeluno) {
@@ -126,7 +128,6 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
             d.Notify(struCamera, CSearchObserver::kSearchSucceeded, 0, 0, true);
         }
     });
-    d.Record("SearchRecordFiles", mapArgs, true);
     return true;
 }
 
