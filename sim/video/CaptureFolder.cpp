@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "sim/host/SimConfigManager.h"
+#include <sim/host/SimConfigManager.h>
 
 namespace sim { namespace video {
 

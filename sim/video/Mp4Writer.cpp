@@ -60,6 +60,7 @@ struct CMp4Writer::Impl
     bool bClosing = false;
     QString strError;                // the first failure since Open
     QString strPath;
+    bool bCreated = false;           // the file did not exist before Open: a failed clip is removed
     QSize size;
     int nFps = 0;
     int nAdded = 0;
@@ -175,6 +176,15 @@ struct CMp4Writer::Impl
 
 CMp4Writer::CMp4Writer() : m_p(new Impl) {}
 
+QString CMp4Writer::ClipBase(const QString& strFolder, int nCameraId, const QDateTime& first, const QDateTime& last)
+{
+    static const QString kTimeFormat = QStringLiteral("yyyyMMddhhmmss");
+    return QStringLiteral("%1/clip/cam%2_%3_%4")
+        .arg(QDir::cleanPath(strFolder))
+        .arg(nCameraId)
+        .arg(first.toString(kTimeFormat), last.toString(kTimeFormat));
+}
+
 CMp4Writer::~CMp4Writer()
 {
     Close(nullptr);
@@ -260,6 +270,7 @@ bool CMp4Writer::Open(const QString& strPath, QSize size, int nFps, const QDateT
         const QByteArray baTime = creationTime.toUTC().toString(Qt::ISODateWithMs).toLatin1();
         av_dict_set(&d.pFormat->metadata, "creation_time", baTime.constData(), 0);
     }
+    const bool bCreated = !QFileInfo::exists(info.absoluteFilePath());
     r = avio_open(&d.pFormat->pb, baPath.constData(), AVIO_FLAG_WRITE);
     if (r < 0) {
         return fail(QStringLiteral("%1 cannot be created: %2").arg(strPath, AvError(r)));
@@ -267,7 +278,9 @@ bool CMp4Writer::Open(const QString& strPath, QSize size, int nFps, const QDateT
     r = avformat_write_header(d.pFormat, nullptr);
     if (r < 0) {
         const bool bFailed = fail(QStringLiteral("%1 cannot be written: %2").arg(strPath, AvError(r)));
-        QFile::remove(info.absoluteFilePath());   // no half-made clip is left behind
+        if (bCreated) {
+            QFile::remove(info.absoluteFilePath());   // no half-made clip is left behind
+        }
         return bFailed;
     }
 
@@ -278,6 +291,7 @@ bool CMp4Writer::Open(const QString& strPath, QSize size, int nFps, const QDateT
         d.strError.clear();
         d.queue.clear();
         d.strPath = strPath;
+        d.bCreated = bCreated;
         d.size = even;
         d.nFps = nFps;
         d.nAdded = 0;
@@ -325,6 +339,9 @@ bool CMp4Writer::Close(QString* pError)
     d.bOpen = false;
     d.bClosing = false;
     if (!d.strError.isEmpty()) {
+        if (d.bCreated) {
+            QFile::remove(d.strPath);   // a clip without its index plays nowhere
+        }
         if (pError) {
             *pError = d.strError;
         }

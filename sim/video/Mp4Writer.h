@@ -22,6 +22,13 @@ public:
     CMp4Writer(const CMp4Writer&) = delete;
     CMp4Writer& operator=(const CMp4Writer&) = delete;
 
+    // The name of a camera's clip without its suffix:
+    // <strFolder>/clip/cam<id>_<first>_<last>, the times of the clip's first
+    // and last frame as yyyyMMddhhmmss in their own zone. The clip (".mp4")
+    // and its first picture (".jpg") share it; CCaptureFolder::UniqueBase
+    // numbers it when it is taken.
+    static QString ClipBase(const QString& strFolder, int nCameraId, const QDateTime& first, const QDateTime& last);
+
     // Creates the file (and its folder) and starts the encoding thread. An
     // odd width or height is rounded up to the next even number (the
     // encoder's 4:2:0 pictures need even sizes); a size beyond what the
@@ -35,9 +42,10 @@ public:
     // Encodes what is queued, flushes the encoder, writes the index (the
     // file is playable only after this), joins the thread. False with the
     // reason when the writer was not open or encoding or writing failed on
-    // the way (the first failure is kept). Open and Close are called from
-    // one thread at a time (the owner's); AddFrame may run meanwhile on any
-    // other: frames that come after Close began are dropped.
+    // the way (the first failure is kept); a failed clip that Open created
+    // is removed. Open and Close are called from one thread at a time (the
+    // owner's); AddFrame may run meanwhile on any other: frames that come
+    // after Close began are dropped.
     bool Close(QString* pError);
 
     bool IsOpen() const;

@@ -9,9 +9,7 @@
 #include <QVector>
 #include <QtGlobal>
 
-namespace sim {
-struct SiteThermalRule;
-}
+#include <sim/SiteModel.h>
 
 namespace sim { namespace video {
 

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonArray>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,10 +32,15 @@ constexpr int kCamera = 101;
 constexpr qint64 kFirstSecond = 1798000000;   // 2026-12-23 04:26:40 UTC
 const QDateTime kCreation = QDateTime::fromSecsSinceEpoch(kFirstSecond, Qt::UTC);
 
-// Frame i shows second kFirstSecond + i in its code strip.
+const QColor kPatchColour(220, 60, 20);   // red, green and blue apart: a swap shows
+
+// Frame i shows second kFirstSecond + i in its code strip, and a patch of
+// kPatchColour in its bottom left quarter.
 QImage FrameOfSecond(int i, QSize size, QImage::Format format)
 {
-    return CFrameRenderer::Render(kCamera, (kFirstSecond + i) * 1000, size).convertToFormat(format);
+    QImage frame = CFrameRenderer::Render(kCamera, (kFirstSecond + i) * 1000, size);
+    QPainter(&frame).fillRect(0, size.height() * 3 / 4, size.width() / 4, size.height() / 4, kPatchColour);
+    return frame.convertToFormat(format);
 }
 
 quint32 SecondShown(const QImage& frame)
@@ -112,6 +118,11 @@ private slots:
             QVERIFY2(!decoded.isNull(), qPrintable(strError));
             QCOMPARE(decoded.size(), writtenSize);
             QCOMPARE(SecondShown(decoded), quint32(kFirstSecond + i));
+            // Colours too: no channel swapped.
+            const QColor actual = decoded.pixelColor(writtenSize.width() / 8, writtenSize.height() * 7 / 8);
+            QVERIFY2(qAbs(actual.red() - kPatchColour.red()) < 12 && qAbs(actual.green() - kPatchColour.green()) < 12
+                         && qAbs(actual.blue() - kPatchColour.blue()) < 12,
+                     qPrintable(actual.name()));
         }
         QVERIFY(CMp4Probe::Frame(strPath, frames, &strError).isNull());
         QVERIFY(!strError.isEmpty());
@@ -229,6 +240,13 @@ private slots:
         QVERIFY(CMp4Probe::Probe(strPath, &info, nullptr));
         QCOMPARE(info.nFrames, qint64(nAdded));
         QCOMPARE(info.nDurationMs, qint64(nAdded) * 1000 / 25);
+    }
+
+    void clipBase()
+    {
+        const QDateTime first = QDateTime::fromMSecsSinceEpoch(kFirstSecond * 1000 + 999, Qt::UTC);
+        QCOMPARE(CMp4Writer::ClipBase(QStringLiteral("/c/"), 101, first, first.addSecs(61)),
+                 QStringLiteral("/c/clip/cam101_20261223042640_20261223042741"));
     }
 
     void probeRefusesWhatIsNoClip()
