@@ -150,6 +150,91 @@ private slots:
         QCOMPARE(HostCalls(), hostCalls);
     }
 
+    void encryptedStream_data()
+    {
+        QTest::addColumn<QString>("storedKey");
+        QTest::addColumn<QString>("expectedKey");
+        QTest::addColumn<bool>("checkInfo");
+        QTest::addColumn<int>("deviceKind");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<QStringList>("signalNames");
+        QTest::addColumn<bool>("delegateSees");
+
+        QTest::newRow("no key, cloud device: the key window is asked for")
+            << QString() << QString() << false << 4
+            << QStringList{"info Entrance Camera The video is encrypted. Input the stream key to view the video."}
+            << QStringList{"SignalTelunoPlayException(19)"} << true;
+        QTest::newRow("no key, other device: set it on the camera")
+            << QString() << QString() << false << 0
+            << QStringList{"info Entrance Camera  stream is encrypted.  Please go to the Modify Camera interface to set "
+                           "the Encryption Key and restart playback."}
+            << QStringList() << true;
+        QTest::newRow("stored key the device accepts: nothing")
+            << "k3y-0k" << "k3y-0k" << true << 0 << QStringList() << QStringList() << true;
+        QTest::newRow("stored key the device refuses: told, and the event stops here")
+            << "k3y-0ld" << "k3y-new" << true << 0
+            << QStringList{"info Entrance Camera Invalid encryption key. Go to camera interface to modify encryption key "
+                           "and restart playback."}
+            << QStringList() << false;
+        QTest::newRow("stored key, a device that checks no keys: nothing")
+            << "k3y-0ld" << "k3y-new" << false << 4 << QStringList() << QStringList() << true;
+    }
+
+    void encryptedStream()
+    {
+        QFETCH(QString, storedKey);
+        QFETCH(QString, expectedKey);
+        QFETCH(bool, checkInfo);
+        QFETCH(int, deviceKind);
+        QFETCH(QStringList, notices);
+        QFETCH(QStringList, signalNames);
+        QFETCH(bool, delegateSees);
+
+        sim::SiteData site = sim::CSiteLoader::DefaultSite();
+        for (sim::SiteCamera& camera : site.lstCameras) {
+            if (camera.nId == int(kEntrance)) {
+                camera.streamKey.encrypted = true;
+                camera.streamKey.storedKey = storedKey;
+                camera.streamKey.expectedKey = expectedKey;
+                camera.streamKey.checkInfo = checkInfo;
+                camera.nKind = deviceKind;
+            }
+        }
+        sim::CSite::Instance().Load(site);
+
+        CPlaybackWindow window;
+        const time_t tmBegin = time(nullptr) - 3600;
+        Replix::CDVRContinuousFile file(tmBegin, tmBegin + 600, "cam101_a", 1 << 20, 0, false);
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), {&file}, false));
+        window.recorder.Clear();
+        CSignalLog signalLog(*window.pController);
+        StandIn::Journal::Instance().Clear();
+
+        NotifyFromWorker(*window.pController, {Notification(27)});
+        DeliverQueued();
+        QCOMPARE(HostCalls(), notices);
+        QStringList lstSignals = signalLog.Names();
+        QCOMPARE(lstSignals, signalNames);
+        if (!signalNames.isEmpty()) {
+            // Module 19, code 104: the cloud service's stream-key error.
+            QSignalSpy spy(window.pController.get(), &CBaseCameraPlaybackController::SignalTelunoPlayException);
+            NotifyFromWorker(*window.pController, {Notification(27)});
+            DeliverQueued();
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.first().at(0).toInt(), 19);
+            QCOMPARE(spy.first().at(1).toInt(), 104);
+        }
+        QCOMPARE(window.recorder.lstKinds.contains(28), delegateSees);
+        // Neither key nor digest reaches the journal.
+        if (!storedKey.isEmpty()) {
+            for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries()) {
+                for (const QVariant& value : entry.mapArgs) {
+                    QVERIFY2(!value.toString().contains(storedKey), qPrintable(entry.strCall));
+                }
+            }
+        }
+    }
+
     // A stop reported after the controller was reset still names its camera.
     void stopAfterResetLogsTheEventsCamera()
     {
