@@ -153,12 +153,24 @@ void CStepRunner::Start(const QVector<DemoStep>& vecSteps, const QList<IStepTarg
     m_lstTargets.removeAll(nullptr);
     m_nNext = 0;
     m_bRunning = true;
-    QTimer::singleShot(0, this, &CStepRunner::RunNext);
+    ScheduleNext(0);
 }
 
 void CStepRunner::Stop()
 {
     m_bRunning = false;
+    // A step still scheduled belongs to the stopped run.
+    ++m_nRun;
+}
+
+void CStepRunner::ScheduleNext(int nDelayMs)
+{
+    const quint64 nRun = m_nRun;
+    QTimer::singleShot(nDelayMs, this, [this, nRun] {
+        if (nRun == m_nRun) {
+            RunNext();
+        }
+    });
 }
 
 bool CStepRunner::Apply(const DemoStep& step, IStepTarget* pTarget)
@@ -210,5 +222,5 @@ void CStepRunner::RunNext()
             }
         }
     }
-    QTimer::singleShot(nDelay, this, &CStepRunner::RunNext);
+    ScheduleNext(nDelay);
 }

@@ -72,7 +72,7 @@ public:
     // that is running ignores a second Start. The targets must outlive the run.
     void Start(const QVector<DemoStep>& vecSteps, const QList<IStepTarget*>& lstTargets);
     bool IsRunning() const { return m_bRunning; }
-    // Stops before the next step.
+    // Stops before the next step; Start may follow at once.
     void Stop();
 
     // One line a step and target: "<target>: <step> done" or "... had no effect".
@@ -84,11 +84,13 @@ signals:
 
 private:
     void RunNext();
+    void ScheduleNext(int nDelayMs);
     static bool Apply(const DemoStep& step, IStepTarget* pTarget);
 
     QVector<DemoStep> m_vecSteps;
     QList<IStepTarget*> m_lstTargets;
     int m_nNext = 0;
     bool m_bRunning = false;
+    quint64 m_nRun = 0; // a new value for each stop, so a stopped run's scheduled step does nothing
     QStringList m_lstLog;
 };
