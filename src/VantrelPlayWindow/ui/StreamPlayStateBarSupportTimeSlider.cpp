@@ -6,6 +6,9 @@
 #include <VantrelGUIToolkit/Singletons.h>
 #include <ViewBroker/PublicClientController.h>
 
+#include <Replix/PlaybackFile.h>
+
+#include "controller/playback/ParsePlaybackFile.h"
 #include "ui/StreamPlayToolBar.h"
 
 namespace VantrelPlayWindow {
@@ -109,8 +112,14 @@ CStreamPlayStateBarSupportTimeSlider::SegmentsOf(const std::vector<Replix::CPlay
 {
     QList<VantrelGUIToolkit::struTimeSliderData::TimeSegmentParam> lstSegments;
     lstSegments.reserve(static_cast<int>(vecFiles.size()));
-    for (size_t i = 0; i < vecFiles.size(); ++i) {
-        lstSegments.append(VantrelGUIToolkit::struTimeSliderData::TimeSegmentParam());
+    for (const Replix::CPlaybackFile* pFile : vecFiles) {
+        VantrelGUIToolkit::struTimeSliderData::TimeSegmentParam segment;
+        if (pFile) {
+            segment.begin = QDateTime::fromTime_t(static_cast<uint>(pFile->GetFileBegTime()));
+            segment.end = QDateTime::fromTime_t(static_cast<uint>(pFile->GetFileEndTime()));
+        }
+        CParsePlaybackFile::ParseTimeSegment(pFile, segment);
+        lstSegments.append(segment);
     }
     return lstSegments;
 }

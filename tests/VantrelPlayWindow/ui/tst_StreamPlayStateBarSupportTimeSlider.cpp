@@ -5,6 +5,7 @@
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "ui/StreamPlayToolBar.h"
 
+#include <Replix/PlaybackFile.h>
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/Action.h>
 #include <VantrelGUIToolkit/MultiTimeSlider.h>
@@ -214,6 +215,26 @@ private slots:
         QCOMPARE(pSlider->GetPlayTime(0), 0u);
         QCOMPARE(pSlider->GetBeginDate(), QDate(2026, 3, 9));
         QCOMPARE(pSlider->GetEndDate(), QDate(2026, 3, 10));
+    }
+
+    // One segment a file, in the files' order, timed and coloured by the file.
+    void SegmentsFollowTheFiles()
+    {
+        Replix::CDVRContinuousFile schedule(1760000000, 1760000600, "a", 0, 0, false);
+        Replix::CNASContinuousFile motion(1760000600, 1760001200, "b", 0, 5, false);
+        Replix::CEventSegmentFile event(1760001300, 1760001330, "c");
+        const QList<VantrelGUIToolkit::struTimeSliderData::TimeSegmentParam> lstSegments =
+            CStreamPlayStateBarSupportTimeSlider::SegmentsOf({&motion, &schedule, nullptr, &event});
+        QCOMPARE(lstSegments.size(), 4);
+        QCOMPARE(lstSegments.at(0).begin, QDateTime::fromTime_t(1760000600));
+        QCOMPARE(lstSegments.at(0).end, QDateTime::fromTime_t(1760001200));
+        QCOMPARE(lstSegments.at(0).brush.color(), QColor(21, 184, 155));
+        QCOMPARE(lstSegments.at(1).begin, QDateTime::fromTime_t(1760000000));
+        QCOMPARE(lstSegments.at(1).brush.color(), QColor(99, 125, 236));
+        QVERIFY(!lstSegments.at(2).begin.isValid());
+        QCOMPARE(lstSegments.at(2).brush.style(), Qt::NoBrush);
+        QCOMPARE(lstSegments.at(3).end, QDateTime::fromTime_t(1760001330));
+        QVERIFY(CStreamPlayStateBarSupportTimeSlider::SegmentsOf({}).isEmpty());
     }
 
     void WithoutDisplayWindowTheSlotsDoNothing()
