@@ -2,8 +2,10 @@
 // Plain records of the simulated site, as read from a site file.
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace sim {
 
@@ -64,6 +66,102 @@ struct SiteOutage
     int nErrorCode = 0;
 };
 
+// One rule of a camera's recording schedule (times in UTC seconds).
+// - Continuous: files of fileMinutes back to back, cut at multiples of the
+//   file length since 1970-01-01 (so a file's bounds do not depend on when
+//   it is looked for); the base every other rule cuts into.
+// - Event: segments of `seconds` length, every `everySeconds` from
+//   `atSeconds` into each period (periods counted from 1970-01-01), or once
+//   (everySeconds 0) starting agoSeconds before now. An event segment is a
+//   file of its own and replaces the continuous recording under it.
+// - Gap: no recording, timed like an event.
+// Later rules win over earlier ones where they overlap; a gap wins over
+// every event and the swipe segments.
+struct SiteRecordRule
+{
+    enum class Kind { Continuous, Event, Gap };
+    Kind kind = Kind::Continuous;
+    int fileMinutes = 60;       // Continuous: length of a file
+    int fileKind = -1;          // the playback library's file kind (1..8); -1: the camera's continuous kind (1 when none)
+    int recordType = 0;         // 0 schedule, 1 motion, 2 alarm, 5 command, 6 manual, ... (the library's record types)
+    bool atm = false;           // the record type is of the ATM vocabulary
+    int everySeconds = 0;       // Event, Gap: period; 0 once
+    int atSeconds = 0;          // Event, Gap with a period: start within each period
+    int agoSeconds = 0;         // Event, Gap once: start this long before now
+    int seconds = 0;            // Event, Gap: length
+};
+
+struct SiteRecording
+{
+    int daysBack = 31;          // recordings reach back this many days from now
+    QVector<SiteRecordRule> rules; // empty: one continuous rule (60 min files, kind 1, schedule)
+    // One event segment per swipe of a reader linked to the camera (its
+    // linked camera is this one, or its door is the camera's linked door).
+    // The past swipes repeat the site's timeline in absolute time: an entry
+    // (at, every) swipes at (at + k * every) * swipeScale ms since 1970 for
+    // every whole k (entries without a repeat give none). A segment spans
+    // swipeBefore seconds before the swipe to swipeAfter seconds after it.
+    bool swipeSegments = false;
+    int swipeScale = 100;
+    int swipeBefore = 15;
+    int swipeAfter = 15;
+    int swipeRecordType = 2;    // record type of a swipe segment (alarm)
+};
+
+// What the host, the capability library and the device report about the
+// camera's playback.
+struct SitePlaybackCaps
+{
+    int cameraKind = 0;         // the camera record's kind; 100: a camera of the cloud service
+    int playbackLimit = 1;      // the camera record's field after the kind; 2: no reverse or synchronous play
+    bool tag = true;            // the device keeps tags on its recordings
+    bool convert = false;       // converted playback (other resolution, bit rate, frame rate)
+    QStringList convertResolutions; // offered for converted play, e.g. "1280*720"
+    bool smartSearch = false;
+    bool featureSearch1 = false;
+    bool featureSearch2 = false;
+    bool fisheyeRecord = false; // fisheye flag of the record ability
+    bool pos = false;           // the channel delivers POS information
+    bool eagleEye = false;      // playback offers eagle-eye viewing (the file's default: the camera's "eagle")
+    // The device's fisheye ability: 0 none (reading it fails), 1 read but
+    // not supported, 2 supported.
+    int fisheyeType = 0;
+    // Mount code the device answers in its fisheye parameters (byte 5 of
+    // the 68-byte record): 0, 1, 2 or any other value; -1: the read fails.
+    int fisheyeMount = -1;
+    QString linkedDeviceGuid;   // GUID of a linked device ("" none)
+};
+
+// The stream key of an encrypted stream: what the host stores for the
+// camera and what the device holds. With checkInfo the device answers the
+// check-info exchange (hash of a GUID text and the stored key) and rejects
+// a key other than the expected one.
+struct SiteStreamKey
+{
+    bool encrypted = false;     // the camera's recorded stream is encrypted
+    QString storedKey;          // "" none
+    QString expectedKey;
+    bool checkInfo = false;
+};
+
+// A tag on the camera's recordings as the device keeps it at start.
+struct SiteTag
+{
+    qint64 utc = 0;             // seconds since 1970 (UTC)
+    QString name;
+};
+
+// A thermometry rule of a thermal camera.
+struct SiteThermalRule
+{
+    int type = 3;               // 1 area, 2 line, 3 point
+    QVector<QPointF> points;    // fractions 0..1 of the picture
+    float fMin = 0.0f;
+    float fMax = 0.0f;
+    float fAvg = 0.0f;          // a point rule's temperature
+    float fDiff = 0.0f;
+};
+
 struct SiteCamera
 {
     int nId = -1;
@@ -100,6 +198,19 @@ struct SiteCamera
     bool bEagle = false;       // eagle-eye (panoramic) channel
 
     QList<SiteOutage> lstOutages;
+
+    // Playback: the recordings, what the camera can do in playback, the
+    // stream key, the device's tags and thermometry rules.
+    SiteRecording recording;
+    SitePlaybackCaps playback;
+    SiteStreamKey streamKey;
+    QVector<SiteTag> tags;
+    QVector<SiteThermalRule> thermalRules;
+    // The camera's recorder cannot be reached: record searches fail with
+    // this module and code.
+    bool offline = false;
+    int offlineErrorModule = 1;
+    int offlineErrorCode = 7;
 
     bool IsRightGranted(int nRightCode) const { return mapRights.value(nRightCode, true); }
 };

@@ -9,10 +9,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QDateTime>
+
+#include <Featurix/ConfigCapXML.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <sim/PictureFactory.h>
 #include <sim/Site.h>
+#include <sim/host/SimCamera.h>
 
 namespace {
 
@@ -41,6 +45,7 @@ WKL_DWORD FindLoggedIn(WKL_LONG lLoginId, sim::SiteController* pOut)
     }
     return WKL_ERR_NOT_LOGGED_IN;
 }
+
 
 struct Upload
 {
@@ -257,4 +262,119 @@ WKL_BOOL WKL_UploadClose(WKL_LONG lUploadHandle)
     SetError(bOk ? WKL_ERR_NONE : WKL_ERR_INVALID_HANDLE);
     StandIn::Journal::Instance().Record(kLibrary, kCall, {{"handle", lUploadHandle}}, bOk);
     return bOk ? 1 : 0;
+}
+
+namespace {
+
+// The camera of a device's channel: a camera of the site whose device is
+// logged in under lLoginId and whose channel is lChannel.
+WKL_DWORD FindChannel(WKL_LONG lLoginId, WKL_LONG lChannel, sim::SiteCamera* pOut)
+{
+    bool bDevice = false;
+    for (const sim::SiteCamera& c : sim::CSite::Instance().Data().lstCameras) {
+        if (lLoginId < 0 || sim::CSimCamera::LoginOf(c) != lLoginId) continue;
+        bDevice = true;
+        if (c.nChannel == lChannel) {
+            if (pOut) *pOut = c;
+            return WKL_ERR_NONE;
+        }
+    }
+    return bDevice ? WKL_ERR_NO_SUCH_CHANNEL : WKL_ERR_NOT_LOGGED_IN;
+}
+
+// Whether a device (a controller or a camera's encoder) is logged in under lLoginId.
+WKL_DWORD FindDevice(WKL_LONG lLoginId)
+{
+    const WKL_DWORD dwController = FindLoggedIn(lLoginId, nullptr);
+    if (dwController != WKL_ERR_NOT_LOGGED_IN) return dwController;
+    for (const sim::SiteCamera& c : sim::CSite::Instance().Data().lstCameras) {
+        if (lLoginId >= 0 && sim::CSimCamera::LoginOf(c) == lLoginId) return WKL_ERR_NONE;
+    }
+    return WKL_ERR_NOT_LOGGED_IN;
+}
+
+// A scripted failure of WKL_GetDVRConfig; WKL_ERR_NONE when none.
+WKL_DWORD ScriptedConfigError(const QString& strCall)
+{
+    QVariant vAnswer;
+    if (!StandIn::Script::Instance().TakeAnswer(strCall, &vAnswer)) return WKL_ERR_NONE;
+    if (vAnswer.type() == QVariant::Map) {
+        return vAnswer.toMap().value(QStringLiteral("error"), static_cast<uint>(WKL_ERR_DEVICE_OFFLINE)).toUInt();
+    }
+    return vAnswer.toBool() ? WKL_ERR_NONE : WKL_ERR_DEVICE_OFFLINE;
+}
+
+// The installation of the capability library's error route into this SDK's
+// last error (the library tells device refusals through the SDK).
+[[maybe_unused]] const bool s_bErrorSink = (Featurix::ConfigCapXML::SetErrorSink([](unsigned int nError) {
+    SetError(nError);
+}), true);
+
+} // namespace
+
+WKL_BOOL WKL_GetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, void* lpOutBuffer,
+                          WKL_DWORD dwOutBufferSize, WKL_DWORD* lpBytesReturned)
+{
+    static const QString kCall = QStringLiteral("WKL_GetDVRConfig");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    WKL_DWORD dwError = ScriptedConfigError(kCall);
+    WKL_DWORD dwWritten = 0;
+    QVariantMap mapResult;
+    if (dwError == WKL_ERR_NONE && !lpOutBuffer) {
+        dwError = WKL_ERR_PARAMETER;
+    }
+    if (dwError == WKL_ERR_NONE) {
+        switch (dwCommand) {
+        case WKL_GET_TIMECFG: {
+            if (dwOutBufferSize != sizeof(WKL_TIME)) {
+                dwError = WKL_ERR_PARAMETER;
+                break;
+            }
+            dwError = FindDevice(lLoginId);
+            if (dwError != WKL_ERR_NONE) break;
+            // The simulated devices keep the computer's clock.
+            const QDateTime now = QDateTime::currentDateTime();
+            WKL_TIME struTime;
+            struTime.dwYear = static_cast<WKL_DWORD>(now.date().year());
+            struTime.dwMonth = static_cast<WKL_DWORD>(now.date().month());
+            struTime.dwDay = static_cast<WKL_DWORD>(now.date().day());
+            struTime.dwHour = static_cast<WKL_DWORD>(now.time().hour());
+            struTime.dwMinute = static_cast<WKL_DWORD>(now.time().minute());
+            struTime.dwSecond = static_cast<WKL_DWORD>(now.time().second());
+            std::memcpy(lpOutBuffer, &struTime, sizeof(struTime));
+            dwWritten = sizeof(struTime);
+            mapResult.insert("time", now.toString(Qt::ISODate));
+            break;
+        }
+        case WKL_GET_FISHEYE_CFG: {
+            if (dwOutBufferSize != sizeof(WKL_FISHEYE_CFG)) {
+                dwError = WKL_ERR_PARAMETER;
+                break;
+            }
+            sim::SiteCamera camera;
+            dwError = FindChannel(lLoginId, lChannel, &camera);
+            if (dwError == WKL_ERR_NONE && camera.playback.fisheyeMount < 0) dwError = WKL_ERR_NOT_SUPPORTED;
+            if (dwError != WKL_ERR_NONE) break;
+            WKL_FISHEYE_CFG struCfg;
+            std::memset(&struCfg, 0, sizeof(struCfg));
+            struCfg.dwSize = sizeof(struCfg);
+            struCfg.byMountType = static_cast<uint8_t>(camera.playback.fisheyeMount);
+            std::memcpy(lpOutBuffer, &struCfg, sizeof(struCfg));
+            dwWritten = sizeof(struCfg);
+            mapResult.insert("mountType", struCfg.byMountType);
+            break;
+        }
+        default:
+            dwError = WKL_ERR_NOT_SUPPORTED;
+        }
+    }
+    if (lpBytesReturned) *lpBytesReturned = dwWritten;
+    SetError(dwError);
+    mapResult.insert("loginId", lLoginId);
+    mapResult.insert("command", dwCommand);
+    mapResult.insert("channel", lChannel);
+    mapResult.insert("bufferSize", dwOutBufferSize);
+    mapResult.insert("error", dwError);
+    StandIn::Journal::Instance().Record(kLibrary, kCall, mapResult, dwError == WKL_ERR_NONE);
+    return dwError == WKL_ERR_NONE ? 1 : 0;
 }

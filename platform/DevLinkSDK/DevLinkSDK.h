@@ -1,6 +1,6 @@
 #pragma once
 // Device network SDK stand-in: picture download from a controller, picture
-// upload, and the last error. Calls report failure by result (false, or a
+// upload, device parameters (the clock, fisheye mounting), and the last error. Calls report failure by result (false, or a
 // handle of -1) and leave the reason to WKL_GetLastError(), per thread.
 //
 // The simulated controllers serve the pictures of the site (see
@@ -17,6 +17,8 @@
 //   "WKL_UploadFile_V40"  false or {"error": n}        refuse the upload
 //   "WKL_GetUploadState"  an int                       the state to report
 //   "WKL_GetUploadResult" false, or a QByteArray       fail, or the result text
+//   "WKL_GetDVRConfig"    false or {"error": n}        fail (WKL_ERR_DEVICE_OFFLINE, or n)
+//   "WKL_GetLastError"    an int                       the error to report
 // and delay them with Script::SetDelay.
 #include <cstdint>
 
@@ -33,7 +35,10 @@ enum : WKL_DWORD {
     WKL_ERR_BUFFER_TOO_SMALL = 4, // the picture does not fit the caller's buffer
     WKL_ERR_DEVICE_OFFLINE = 5,   // the device does not answer
     WKL_ERR_INVALID_HANDLE = 6,   // no upload under that handle
-    WKL_ERR_UPLOAD_FAILED = 7
+    WKL_ERR_UPLOAD_FAILED = 7,
+    WKL_ERR_NO_SUCH_CHANNEL = 8,  // the device has no channel of that number
+    WKL_ERR_NOT_SUPPORTED = 23,   // the device does not know the command
+    WKL_ERR_CHECK_INFO_REFUSED = 1111 // the device refused a stream-key check
 };
 
 // Downloads the picture named szPictureName from the device logged in as
@@ -42,6 +47,8 @@ enum : WKL_DWORD {
 WKL_BOOL WKL_GetPicture_V30(WKL_LONG lLoginId, const char* szPictureName, char* pOutBuffer,
                             WKL_DWORD dwBufferSize, WKL_DWORD* pSizeReturned);
 
+// The last error of this thread's calls, the capability library's device
+// errors included (a refused stream-key check: WKL_ERR_CHECK_INFO_REFUSED).
 WKL_DWORD WKL_GetLastError();
 
 // Upload of a picture to a device (type WKL_UPLOAD_PICTURE).
@@ -71,3 +78,37 @@ WKL_LONG WKL_GetUploadState(WKL_LONG lUploadHandle, WKL_DWORD* pProgress);
 // The device's answer to a finished upload, as text, zero-terminated when it fits.
 WKL_BOOL WKL_GetUploadResult(WKL_LONG lUploadHandle, void* pOutBuffer, WKL_DWORD dwOutBufferSize);
 WKL_BOOL WKL_UploadClose(WKL_LONG lUploadHandle);
+
+// Device parameters: WKL_GetDVRConfig reads the record of a command for a
+// channel of the device logged in as lLoginId into lpOutBuffer, whose size
+// must be the record's (dwOutBufferSize); *lpBytesReturned receives the
+// length written. Nonzero on success; the last error says why not.
+enum : WKL_DWORD {
+    WKL_GET_TIMECFG = 118,          // the device's clock (channel -1), WKL_TIME
+    WKL_GET_FISHEYE_CFG = 3211      // a fisheye channel's parameters, WKL_FISHEYE_CFG
+};
+
+// The device's clock, local time of the device.
+struct WKL_TIME
+{
+    WKL_DWORD dwYear;
+    WKL_DWORD dwMonth;
+    WKL_DWORD dwDay;
+    WKL_DWORD dwHour;
+    WKL_DWORD dwMinute;
+    WKL_DWORD dwSecond;
+};
+static_assert(sizeof(WKL_TIME) == 24, "the device clock record is 24 bytes");
+
+// A fisheye channel's parameters: only the mount code is filled.
+struct WKL_FISHEYE_CFG
+{
+    WKL_DWORD dwSize;          // sizeof the record
+    uint8_t byRes1;
+    uint8_t byMountType;       // 0 ceiling, 1 wall, 2 desktop (as the device gives it; others pass through)
+    uint8_t byRes2[62];
+};
+static_assert(sizeof(WKL_FISHEYE_CFG) == 68, "the fisheye parameter record is 68 bytes");
+
+WKL_BOOL WKL_GetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, void* lpOutBuffer,
+                          WKL_DWORD dwOutBufferSize, WKL_DWORD* lpBytesReturned);

@@ -50,6 +50,11 @@ void CBaseDialogWithBottom::DropConfirmAccept()
     disconnect(m_pBtnConfirm, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void CBaseDialogWithBottom::DropCancelReject()
+{
+    disconnect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 void CBaseDialogWithBottom::ReConnect(const QObject* pReceiver, const char* szMember)
 {
     DropConfirmAccept();

@@ -31,9 +31,21 @@ public:
     }
     // The same for a slot given as a signature string.
     void ReConnect(const QObject* pReceiver, const char* szMember);
+    // Both buttons to the receiver's slots: confirm no longer accepts and
+    // cancel no longer rejects the dialog by itself.
+    template <typename TReceiver, typename TConfirmSlot, typename TCancelSlot,
+              typename = typename std::enable_if<std::is_member_function_pointer<TConfirmSlot>::value
+                                                 && std::is_member_function_pointer<TCancelSlot>::value>::type>
+    void ReConnect(const TReceiver* pReceiver, TConfirmSlot pfnConfirm, TCancelSlot pfnCancel)
+    {
+        ReConnect(pReceiver, pfnConfirm);
+        DropCancelReject();
+        connect(m_pBtnCancel, &QPushButton::clicked, pReceiver, pfnCancel);
+    }
 
 private:
     void DropConfirmAccept();
+    void DropCancelReject();
 
     QPushButton* m_pBtnConfirm = nullptr;
     QPushButton* m_pBtnCancel = nullptr;

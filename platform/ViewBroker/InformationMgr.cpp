@@ -34,6 +34,11 @@ void CInformationMgr::ShowLastErrorInfo(const QString& strErrorInfo, const QStri
          {{"errorInfo", strErrorInfo}, {"name", strName}, {"operation", strText}});
 }
 
+void CInformationMgr::ShowMessageInfo(const QString& strTitle, const QString& strMessage, QWidget* pParent)
+{
+    Show(QStringLiteral("CInformationMgr::ShowMessageInfo"), strMessage, pParent, {{"title", strTitle}});
+}
+
 void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& strPicturePath, QWidget* pParent)
 {
     Show(QStringLiteral("CInformationMgr::ShowSnapshotAtScreenRightBottom"), strPicturePath, pParent,

@@ -33,6 +33,9 @@ public:
     // A failed operation: the host's error text, the object's name and the
     // operation's text. The notice reads "<name> <text> <error>".
     void ShowLastErrorInfo(const QString& strErrorInfo, const QString& strName, const QString& strText, QWidget* pParent);
+    // A message box with a title (the stand-in shows no box: it journals the
+    // call and keeps the message among the notices).
+    void ShowMessageInfo(const QString& strTitle, const QString& strMessage, QWidget* pParent);
     // A picture just written: the host shows it with its path.
     void ShowSnapshotAtScreenRightBottom(const QString& strPicturePath, QWidget* pParent);
 

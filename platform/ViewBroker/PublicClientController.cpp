@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <QDateTime>
+
 #include <QWidget>
 
 #include "IToolbarConfig.h"
@@ -13,12 +15,14 @@
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
 #include <vantreldesk/IDoor.h>
+#include <vantreldesk/PictureFileStruct.h>
 
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <sim/Site.h>
 #include <sim/host/SimCamera.h>
 #include <sim/host/SimCameraDevice.h>
+#include <sim/host/SimDeviceManager.h>
 #include <sim/host/SimDoor.h>
 #include <sim/people/CardManager.h>
 #include <sim/people/OrgnizationManager.h>
@@ -471,4 +475,147 @@ void CPublicClientController::WriteLiveViewLog(int nLogType, const vantreldesk::
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteLiveViewLog"),
         {{"logType", nLogType}, {"cameraId", struCamera.nCameraID},
          {"cameraName", VantrelGUIToolkit::ConvertToUnicode(struCamera.strCameraName.c_str())}});
+}
+
+namespace {
+
+QVariantMap CameraRecordArgs(int nLogType, const vantreldesk::CameraStruct& struCamera)
+{
+    // The camera by id and name only: the record also carries its stream key.
+    return {{"logType", nLogType}, {"cameraId", struCamera.nCameraID},
+            {"cameraName", VantrelGUIToolkit::ConvertToUnicode(struCamera.strCameraName.c_str())}};
+}
+
+} // namespace
+
+void CPublicClientController::WritePlaybackLog(int nLogType, const vantreldesk::CameraStruct& struCamera)
+{
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WritePlaybackLog"),
+                                        CameraRecordArgs(nLogType, struCamera));
+}
+
+void CPublicClientController::WriteSnapshotLog(int nLogType, const vantreldesk::CameraStruct& struCamera,
+                                               const std::string& strPicturePath)
+{
+    QVariantMap mapArgs = CameraRecordArgs(nLogType, struCamera);
+    mapArgs.insert("picturePath", VantrelGUIToolkit::ConvertToUnicode(strPicturePath.c_str()));
+    if (!strPicturePath.empty()) {
+        RegisterPictureFile(strPicturePath, QDateTime::currentSecsSinceEpoch(),
+                            static_cast<unsigned int>(struCamera.nCameraID));
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteSnapshotLog"),
+                                        mapArgs);
+}
+
+void CPublicClientController::WriteVideoLog(int nLogType, qint64 tTime, const vantreldesk::CameraStruct& struCamera,
+                                            const std::string& strFilePath, const std::string& strPicturePath,
+                                            qint64 tFileBegin, qint64 tFileEnd)
+{
+    QVariantMap mapArgs = CameraRecordArgs(nLogType, struCamera);
+    mapArgs.insert("time", tTime);
+    mapArgs.insert("filePath", VantrelGUIToolkit::ConvertToUnicode(strFilePath.c_str()));
+    mapArgs.insert("picturePath", VantrelGUIToolkit::ConvertToUnicode(strPicturePath.c_str()));
+    mapArgs.insert("fileBegin", tFileBegin);
+    mapArgs.insert("fileEnd", tFileEnd);
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteVideoLog"),
+                                        mapArgs);
+}
+
+int CPublicClientController::GetSnapshotPicType()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetSnapshotPicType");
+    int nType = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        nType = m_nSnapshotPicType;
+    }
+    nType = StandIn::Script::Instance().AnswerOr<int>(kCall, nType);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), nType);
+    return nType;
+}
+
+void CPublicClientController::SetSnapshotPicType(int nPicType)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    m_nSnapshotPicType = nPicType;
+}
+
+QString CPublicClientController::GetCaptureFolder()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetCaptureFolder");
+    QString strFolder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        strFolder = m_strCaptureFolder;
+    }
+    if (strFolder.isEmpty()) strFolder = sim::CSite::Instance().Data().strCaptureFolder;
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), strFolder);
+    return strFolder;
+}
+
+void CPublicClientController::SetCaptureFolder(const QString& strFolder)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    m_strCaptureFolder = strFolder;
+}
+
+bool CPublicClientController::FindPictureFileByPath(vantreldesk::PictureFileStruct& struPicture,
+                                                    const std::string& strPicturePath)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::FindPictureFileByPath");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    bool bFound = false;
+    KnownPicture known;
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        const auto it = m_mapPictures.find(strPicturePath);
+        if (it != m_mapPictures.end()) {
+            bFound = true;
+            known = it->second;
+        }
+    }
+    if (bFound) {
+        struPicture.nCameraID = static_cast<int32_t>(known.nCameraID);
+        struPicture.strPath = strPicturePath;
+        const std::string::size_type nSlash = strPicturePath.find_last_of("/\\");
+        struPicture.strName = nSlash == std::string::npos ? strPicturePath : strPicturePath.substr(nSlash + 1);
+        struPicture.nTime = known.tTime;
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"picturePath", VantrelGUIToolkit::ConvertToUnicode(strPicturePath.c_str())},
+         {"time", bFound ? known.tTime : -1}},
+        bFound);
+    return bFound;
+}
+
+void CPublicClientController::RegisterPictureFile(const std::string& strPicturePath, qint64 tTime,
+                                                  unsigned int nCameraID)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    KnownPicture& known = m_mapPictures[strPicturePath];
+    known.tTime = tTime;
+    known.nCameraID = nCameraID;
+}
+
+vantreldesk::IAbstractMorvDeviceManager* CPublicClientController::GetMorvDeviceManager()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetMorvDeviceManager");
+    vantreldesk::IAbstractMorvDeviceManager* pManager = nullptr;
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        if (!m_pDeviceManager) {
+            if (!m_pOwnDeviceManager) m_pOwnDeviceManager.reset(new sim::CSimDeviceManager());
+            pManager = m_pOwnDeviceManager.get();
+        } else {
+            pManager = m_pDeviceManager;
+        }
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), pManager != nullptr);
+    return pManager;
+}
+
+void CPublicClientController::SetMorvDeviceManager(vantreldesk::IAbstractMorvDeviceManager* pManager)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    m_pDeviceManager = pManager;
 }

@@ -31,6 +31,8 @@ class ICamera;
 class ILinkageObject;
 class IAbstractMorvDevice;
 struct CameraStruct;
+struct PictureFileStruct;
+class IAbstractMorvDeviceManager;
 class IPersonelManager;
 class IOrgnizationManagerEx;
 class ICardManager;
@@ -132,6 +134,45 @@ public:
     // 201 stopped, ...; the camera journalled as its id and name.
     void WriteLiveViewLog(int nLogType, const vantreldesk::CameraStruct& struCamera);
 
+    // The host's operation log of playback: 802 playback started, 803
+    // stopped or failed, ...; journalled with the camera's id and name.
+    void WritePlaybackLog(int nLogType, const vantreldesk::CameraStruct& struCamera);
+    // A snapshot written: 806 a playback snapshot, 204 a live custom
+    // snapshot, ...; the path in the local code page. The host then knows the
+    // picture (FindPictureFileByPath) with the time of the entry.
+    void WriteSnapshotLog(int nLogType, const vantreldesk::CameraStruct& struCamera, const std::string& strPicturePath);
+    // A video file finished (807, 808 a clip): the entry's time, the camera,
+    // the file and its first picture (local code page), and the span the
+    // file holds (time_t seconds).
+    void WriteVideoLog(int nLogType, qint64 tTime, const vantreldesk::CameraStruct& struCamera,
+                       const std::string& strFilePath, const std::string& strPicturePath, qint64 tFileBegin,
+                       qint64 tFileEnd);
+
+    // The host's snapshot picture type: 1 bitmap files, any other value JPEG
+    // (the default, 0). Settable (SetSnapshotPicType) and scriptable
+    // ("CPublicClientController::GetSnapshotPicType", an int).
+    int GetSnapshotPicType();
+    void SetSnapshotPicType(int nPicType);
+
+    // The host's capture folder setting; empty when the configuration sets
+    // none (then the client's default applies). The site's captureFolder
+    // unless set here (SetCaptureFolder; an empty text falls back to the
+    // site's); journalled.
+    QString GetCaptureFolder();
+    void SetCaptureFolder(const QString& strFolder);
+
+    // The record of a picture the host knows: one a snapshot log named (its
+    // time: the entry's) or one registered by RegisterPictureFile. False for
+    // any other path; scriptable false ("CPublicClientController::FindPictureFileByPath").
+    bool FindPictureFileByPath(vantreldesk::PictureFileStruct& struPicture, const std::string& strPicturePath);
+    void RegisterPictureFile(const std::string& strPicturePath, qint64 tTime, unsigned int nCameraID);
+
+    // The host's device manager; the simulated one unless the host set its
+    // own (SetMorvDeviceManager; not owned). Scriptable null
+    // ("CPublicClientController::GetMorvDeviceManager" false).
+    vantreldesk::IAbstractMorvDeviceManager* GetMorvDeviceManager();
+    void SetMorvDeviceManager(vantreldesk::IAbstractMorvDeviceManager* pManager);
+
     // The host's operation log: an access-controller operation. Texts are in
     // the local code page. Journalled with every argument.
     void WriteAccessControllerOperateLog(vantreldesk::OperationLogStruct::LogType enumLogType,
@@ -184,6 +225,12 @@ private:
     IToolbarConfig* m_pToolbarConfig = nullptr;
     std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
     std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on
+    int m_nSnapshotPicType = 0;
+    QString m_strCaptureFolder;
+    struct KnownPicture { qint64 tTime = -1; unsigned int nCameraID = 0xFFFFFFFFu; };
+    std::map<std::string, KnownPicture> m_mapPictures;
+    vantreldesk::IAbstractMorvDeviceManager* m_pDeviceManager = nullptr;
+    std::unique_ptr<vantreldesk::IAbstractMorvDeviceManager> m_pOwnDeviceManager;
 };
 
 extern template class VantrelGUIToolkit::CObjectSingleton<CPublicClientController>;

@@ -22,6 +22,8 @@ bool CSystemStatusMonitor::IsSnapshotSpaceEnough()
     qint64 nFree = -1;
     if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
         bEnough = vScripted.toBool();
+    } else if (m_nSnapshotShort.loadAcquire() != 0) {
+        bEnough = false;
     } else {
         // The folder may not exist yet: ask for the nearest existing level.
         QString strPath = QDir(sim::CSimConfig::CaptureFolder()).absolutePath();
@@ -45,7 +47,17 @@ bool CSystemStatusMonitor::IsRecordSapceEnough()
     static const QString kCall = QStringLiteral("CSystemStatusMonitor::IsRecordSapceEnough");
     StandIn::Script::Instance().ApplyDelay(kCall);
     // The simulated cameras write no record files: room enough unless scripted.
-    const bool bEnough = StandIn::Script::Instance().AnswerOr<bool>(kCall, true);
+    const bool bEnough = StandIn::Script::Instance().AnswerOr<bool>(kCall, m_nRecordShort.loadAcquire() == 0);
     StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), bEnough);
     return bEnough;
+}
+
+void CSystemStatusMonitor::SetSnapshotSpaceShort(bool bShort)
+{
+    m_nSnapshotShort.storeRelease(bShort ? 1 : 0);
+}
+
+void CSystemStatusMonitor::SetRecordSpaceShort(bool bShort)
+{
+    m_nRecordShort.storeRelease(bShort ? 1 : 0);
 }

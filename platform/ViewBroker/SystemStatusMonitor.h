@@ -1,6 +1,7 @@
 #pragma once
 // The host's watch over the operator's computer: whether there is room for
 // snapshots and captures.
+#include <QAtomicInt>
 #include <QObject>
 
 #include <VantrelGUIToolkit/Singletons.h>
@@ -19,6 +20,11 @@ public:
     // The same for recordings ("CSystemStatusMonitor::IsRecordSapceEnough").
     bool IsRecordSapceEnough();
 
+    // Tests: make the checks answer false (true again: as the disk says)
+    // until set back; a scripted answer still comes first.
+    void SetSnapshotSpaceShort(bool bShort);
+    void SetRecordSpaceShort(bool bShort);
+
 signals:
     // The volume of the record folder ran short of room.
     void SignalRecordSpaceNotEnough();
@@ -26,6 +32,10 @@ signals:
 public:
 
     static const qint64 kMinFreeBytes = 64LL * 1024 * 1024;
+
+private:
+    QAtomicInt m_nSnapshotShort;
+    QAtomicInt m_nRecordShort;
 };
 
 extern template class VantrelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>;

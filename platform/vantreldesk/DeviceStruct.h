@@ -1,5 +1,7 @@
 #pragma once
-// A device, filled by the device manager from the device GUID.
+// A device, filled by the device manager from the device GUID
+// (IAbstractMorvDeviceManager::GetDeviceStruct); its login id is
+// struAbstract.nLoginID, -1 while the device is not logged in.
 #include "ChannelStruct.h"
 #include "DeviceAbilityStruct.h"
 

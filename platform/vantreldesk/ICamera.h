@@ -35,6 +35,9 @@ public:
     virtual int GetIPTalk() const { return GetCameraStruct().nIPTalk; }
     virtual bool IsSupportTalk() const { return GetCameraStruct().bSupportTalk; }
     virtual std::string GetStreamKey() const { return GetCameraStruct().strStreamKey; }
+    virtual int GetPlaybackLimit() const { return GetCameraStruct().GetPlaybackLimit(); }
+    virtual std::string GetLinkedDeviceGUID() const { return GetCameraStruct().strLinkedDeviceGUID; }
+    virtual int GetStreamField() const { return GetCameraStruct().nStreamField; }
 
     // The login id of the camera's device in the device SDK; -1 when the
     // device is not logged in.

@@ -101,8 +101,13 @@ vantreldesk::CameraStruct CSimCamera::GetCameraStruct() const
         stru.nCameraID = c.nId;
         stru.strCameraName = ToLocal(c.strName);
         stru.nDeviceType = c.nDeviceType;
-        stru.nDeviceCategory = c.nDeviceCategory;
+        // The camera kind: the playback values' when they set one.
+        stru.nDeviceCategory = c.playback.cameraKind != 0 ? c.playback.cameraKind : c.nDeviceCategory;
         stru.nKind = c.nKind;
+        stru.struChannel.nChannelKind = c.playback.playbackLimit;
+        stru.nDeviceLoginID = LoginOf(c);
+        stru.strLinkedDeviceGUID = c.playback.linkedDeviceGuid.toStdString();
+        stru.strStreamKey = ToLocal(c.streamKey.storedKey);
         stru.nTranscoderID = static_cast<int32_t>(c.nTranscoderId);
         stru.nIPTalk = c.nIpTalk;
         stru.bSupportTalk = c.bTalkSupport;
