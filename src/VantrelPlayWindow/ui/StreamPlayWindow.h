@@ -207,7 +207,8 @@ private:
     void ReturnToLiveView(bool bStopPlayback);
     // The refusals of StartInstantPlayback and StartInstantPlaybackAt.
     static bool IsInstantPlaybackCamera(vantreldesk::ICamera* pCamera);
-    // The device's clock of the previewed camera (command 118); false when it cannot be read.
+    // The device's clock of the previewed camera (command 118) into dtClock's date and time; false, and
+    // dtClock unchanged, when it cannot be read.
     bool ReadDeviceClock(QDateTime& dtClock) const;
     // Starts the display window on the camera and span; on success the slider takes the span's dates.
     bool StartPlaybackWindow(vantreldesk::ICamera* pCamera, const QDateTime& dtBegin, const QDateTime& dtEnd,

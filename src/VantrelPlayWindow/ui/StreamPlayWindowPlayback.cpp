@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QLabel>
 
+#include <DevLinkSDK/DevLinkSDK.h>
 #include <Livora/PreviewICamera.h>
 #include <VantrelGUIToolkit/Singletons.h>
 #include <VantrelGUIToolkit/TextCodec.h>
@@ -35,6 +36,8 @@ const int kRightLiveView = 1;
 const int kShowRefusal = 1;
 // The stream type a pane asks for.
 const int kDefaultStreamType = 100;
+// The device clock is read for the whole device.
+const WKL_LONG kAllChannels = -1;
 // Instant playback without a playback plugin looks back one day.
 const int kDaysBack = 1;
 
@@ -82,10 +85,10 @@ bool CStreamPlayWindow::RunInstantPlayback()
         const QDateTime dtRelayed = dtPlay.addSecs(m_nRelaySeconds);
         dtBegin = dtRelayed < dtStart ? dtRelayed : dtStart;
     } else {
+        // The device's clock when it can be read, else the local time.
         dtEnd = QDateTime::currentDateTime();
-        QDateTime dtClock;
-        if (IsPreviewing() && ReadDeviceClock(dtClock)) {
-            dtEnd = dtClock;
+        if (IsPreviewing()) {
+            ReadDeviceClock(dtEnd);
         }
         dtBegin = dtEnd.addDays(-kDaysBack);
         dtPlay = dtEnd;
@@ -146,9 +149,24 @@ bool CStreamPlayWindow::StartPlaybackWindow(vantreldesk::ICamera* pCamera, const
     return false;
 }
 
-bool CStreamPlayWindow::ReadDeviceClock(QDateTime& /*dtClock*/) const
+bool CStreamPlayWindow::ReadDeviceClock(QDateTime& dtClock) const
 {
-    return false;
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    if (!pCamera) {
+        return false;
+    }
+    // dtClock is changed only when the device answers.
+    WKL_TIME struClock = {};
+    WKL_DWORD dwReturned = 0;
+    if (!WKL_GetDVRConfig(pCamera->GetLoginID(), WKL_GET_TIMECFG, kAllChannels, &struClock, sizeof(struClock),
+                          &dwReturned)) {
+        return false;
+    }
+    dtClock.setDate(QDate(static_cast<int>(struClock.dwYear), static_cast<int>(struClock.dwMonth),
+                          static_cast<int>(struClock.dwDay)));
+    dtClock.setTime(QTime(static_cast<int>(struClock.dwHour), static_cast<int>(struClock.dwMinute),
+                          static_cast<int>(struClock.dwSecond), 0));
+    return true;
 }
 
 void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)

@@ -115,6 +115,36 @@ private slots:
         QVERIFY(StandIn::Journal::Instance().Entries(kRightCall).isEmpty());
     }
 
+    // Action 13 during live view on a pane without a playback plugin ends
+    // the span at the device's clock: command 118 on channel -1 of the
+    // camera's device, a 24-byte record. A failed read keeps the local time
+    // (nothing else to see without the window).
+    void playbackActionReadsTheDeviceClock_data()
+    {
+        QTest::addColumn<bool>("bFails");
+        QTest::newRow("clock read") << false;
+        QTest::newRow("read fails") << true;
+    }
+    void playbackActionReadsTheDeviceClock()
+    {
+        QFETCH(bool, bFails);
+        QVERIFY(StartAndWait(m_pPane.get(), kEntrance));
+        if (bFails) {
+            StandIn::Script::Instance().SetAnswer(QStringLiteral("WKL_GetDVRConfig"), false);
+        }
+        StandIn::Journal::Instance().Clear();
+        m_pPane->OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionPlayback, 60, 0);
+        const QList<StandIn::JournalEntry> lstReads = StandIn::Journal::Instance().Entries("WKL_GetDVRConfig");
+        QCOMPARE(lstReads.size(), 1);
+        QCOMPARE(lstReads.first().mapArgs.value("command").toInt(), 118);
+        QCOMPARE(lstReads.first().mapArgs.value("channel").toInt(), -1);
+        QCOMPARE(lstReads.first().mapArgs.value("bufferSize").toInt(), 24);
+        QCOMPARE(lstReads.first().mapArgs.value("loginId").toInt(), Host()->CameraObject(kEntrance)->GetLoginID());
+        QCOMPARE(lstReads.first().mapArgs.value("error").toInt() != 0, bFails);
+        QVERIFY(m_pPane->IsPreviewing());
+        QVERIFY(!m_pPane->IsPlaybackShown());
+    }
+
     // Without a display window nothing plays: the start reports false and
     // the time slider keeps its range.
     void runWithoutDisplayWindowStartsNothing()
