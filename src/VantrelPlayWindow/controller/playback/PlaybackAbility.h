@@ -7,6 +7,8 @@
 // record search and reads it whenever it decides which controls to offer.
 #include <memory>
 
+#include <QVector>
+
 #include "controller/playback/PlaybackAbilityStruct.h"
 
 class QWidget;
@@ -61,6 +63,7 @@ public:
     bool IsSupportFishEyeRecord() const;
     bool IsFishEye() const;
     int GetFishEyeMountType() const;
+    QVector<Featurix::VideoResolutionEntryOfPlayConvert> GetConvertPlayResolutions() const;
     bool IsCloudCamera() const;
 
     void SetCloudCamera(bool bCloud);

@@ -2,6 +2,10 @@
 // What the camera being played back and its device can do in playback: the
 // plain record that the capability record keeps and that the playback
 // controller copies into its playback state and back.
+#include <QVector>
+
+#include <Featurix/VideoResolutionEntryOfPlayConvert.h>
+
 namespace VantrelPlayWindow {
 
 struct PlaybackAbilityStruct
@@ -21,6 +25,7 @@ struct PlaybackAbilityStruct
     int iFishEyeMountType = -1;               // 3, 2 or 1; -1 when the device did not say
     bool bFishEyeDeviceType = false;          // the device type is a fisheye device type
     bool bSupportFishEyeRecord = false;       // fisheye flag of the record ability
+    QVector<Featurix::VideoResolutionEntryOfPlayConvert> vecConvertPlayResolution; // for converted play, in order
     bool bSupportPOS = false;                 // the channel delivers POS information
 };
 

@@ -80,7 +80,7 @@ Replix::SearchCameraRecordFilesParam CSearchCameraFileController::BuildParam(van
     param.pCamera = pCamera;
     param.tmStart = tmStart;
     param.tmEnd = tmEnd;
-    param.nStreamType = SearchStreamType(0);   // the camera record's stream field follows with the host record
+    param.nStreamType = SearchStreamType(m_struCamera.nStreamField);
     param.nFileType = kAnyFileType;
     param.nLockedType = kAnyLockedType;
     param.enumATMInfoType = Replix::ATMInfoType::kNone;
@@ -132,6 +132,8 @@ bool CSearchCameraFileController::SearchRecordFilesWithFilter(vantreldesk::ICame
         return false;
     }
     Replix::SearchCameraRecordFilesParam param = BuildParam(pCamera, tmStart, tmEnd);
+    // The filtered search reads the int just before the stream field.
+    param.nStreamType = SearchStreamType(m_struCamera.nIPTalk);
     param.nFileType = iFileType;
     param.enumATMInfoType = enumATMInfoType;
     param.strATMInfo = strATMInfo.toStdString();
