@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,11 @@ QString Describe(const QJsonValue& v)
     }
     return QStringLiteral("nothing");
 }
+
+// The thermometry block holds 21 rules; a rule's outline points fit in
+// its part of the block.
+constexpr int kMaxThermalRules = 21;
+constexpr int kMaxThermalPoints = 16;
 
 class Reader
 {
@@ -179,6 +185,237 @@ public:
         }
         *pOut = v.toObject();
         return true;
+    }
+
+    // A number in dMin..dMax.
+    bool Number(const QJsonObject& o, const char* szKey, const QString& strWhere, float* pOut, double dMin, double dMax)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            return true;
+        }
+        if (!v.isDouble()) {
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a number, not %2").arg(QLatin1String(szKey), Describe(v)));
+        }
+        if (v.toDouble() < dMin || v.toDouble() > dMax) {
+            return Fail(strWhere, QStringLiteral("\"%1\" is out of range (%2..%3)").arg(QLatin1String(szKey)).arg(dMin).arg(dMax));
+        }
+        *pOut = static_cast<float>(v.toDouble());
+        return true;
+    }
+
+    // An optional object under szKey; false (no failure) when it is absent.
+    bool OptionalObject(const QJsonObject& o, const char* szKey, const QString& strWhere, QJsonObject* pOut)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            return false;
+        }
+        return Object(v, strWhere + QLatin1Char('.') + QLatin1String(szKey), pOut);
+    }
+
+    bool StringList(const QJsonObject& o, const char* szKey, const QString& strWhere, QStringList* pOut)
+    {
+        QJsonArray arr;
+        if (!Array(o, szKey, strWhere, &arr)) {
+            return false;
+        }
+        for (int i = 0; i < arr.size(); ++i) {
+            if (!arr.at(i).isString()) {
+                return Fail(strWhere + QStringLiteral(".%1[%2]").arg(QLatin1String(szKey)).arg(i),
+                            QStringLiteral("must be a text, not %1").arg(Describe(arr.at(i))));
+            }
+            pOut->append(arr.at(i).toString());
+        }
+        return true;
+    }
+
+    bool RecordRule(const QJsonObject& o, const QString& strWhere, SiteRecordRule* pRule)
+    {
+        QString strKind;
+        String(o, "kind", strWhere, &strKind, true);
+        if (!strError.isEmpty()) return false;
+        if (strKind == QLatin1String("continuous")) {
+            pRule->kind = SiteRecordRule::Kind::Continuous;
+        } else if (strKind == QLatin1String("event")) {
+            pRule->kind = SiteRecordRule::Kind::Event;
+        } else if (strKind == QLatin1String("gap")) {
+            pRule->kind = SiteRecordRule::Kind::Gap;
+        } else {
+            return Fail(strWhere, QStringLiteral("\"kind\" must be \"continuous\", \"event\" or \"gap\", not \"%1\"").arg(strKind));
+        }
+        Int(o, "fileKind", strWhere, &pRule->fileKind, false, 1, 8);
+        Int(o, "recordType", strWhere, &pRule->recordType, false, 0, 255);
+        Bool(o, "atm", strWhere, &pRule->atm);
+        if (pRule->kind == SiteRecordRule::Kind::Continuous) {
+            Int(o, "fileMinutes", strWhere, &pRule->fileMinutes, false, 1, 1440);
+            return strError.isEmpty();
+        }
+        Int(o, "every", strWhere, &pRule->everySeconds, false, 0);
+        Int(o, "at", strWhere, &pRule->atSeconds, false, 0);
+        Int(o, "ago", strWhere, &pRule->agoSeconds, false, 0);
+        Int(o, "for", strWhere, &pRule->seconds, true, 1, 366 * 86400);
+        if (!strError.isEmpty()) return false;
+        if (pRule->everySeconds != 0 && pRule->atSeconds >= pRule->everySeconds) {
+            return Fail(strWhere, QStringLiteral("\"at\" must be less than \"every\""));
+        }
+        return Recurring(strWhere, pRule->everySeconds, pRule->seconds);
+    }
+
+    bool Recording(const QJsonObject& o, const QString& strWhere, SiteRecording* pRec)
+    {
+        Int(o, "daysBack", strWhere, &pRec->daysBack, false, 0, 3660);
+        Bool(o, "swipeSegments", strWhere, &pRec->swipeSegments);
+        Int(o, "swipeScale", strWhere, &pRec->swipeScale, false, 1, 100000);
+        Int(o, "swipeBefore", strWhere, &pRec->swipeBefore, false, 0, 3600);
+        Int(o, "swipeAfter", strWhere, &pRec->swipeAfter, false, 0, 3600);
+        Int(o, "swipeRecordType", strWhere, &pRec->swipeRecordType, false, 0, 255);
+        if (pRec->swipeBefore + pRec->swipeAfter < 1 && strError.isEmpty()) {
+            return Fail(strWhere, QStringLiteral("a swipe segment must last at least a second"));
+        }
+        QJsonArray rules;
+        Array(o, "rules", strWhere, &rules);
+        for (int k = 0; k < rules.size() && strError.isEmpty(); ++k) {
+            const QString strRuleWhere = strWhere + QStringLiteral(".rules[%1]").arg(k);
+            QJsonObject orule;
+            SiteRecordRule rule;
+            if (!Object(rules.at(k), strRuleWhere, &orule) || !RecordRule(orule, strRuleWhere, &rule)) break;
+            pRec->rules.append(rule);
+        }
+        return strError.isEmpty();
+    }
+
+    bool PlaybackCaps(const QJsonObject& o, const QString& strWhere, SitePlaybackCaps* pCaps)
+    {
+        Int(o, "cameraKind", strWhere, &pCaps->cameraKind, false);
+        Int(o, "playbackLimit", strWhere, &pCaps->playbackLimit, false);
+        Bool(o, "tag", strWhere, &pCaps->tag);
+        Bool(o, "convert", strWhere, &pCaps->convert);
+        StringList(o, "convertResolutions", strWhere, &pCaps->convertResolutions);
+        Bool(o, "smartSearch", strWhere, &pCaps->smartSearch);
+        Bool(o, "featureSearch1", strWhere, &pCaps->featureSearch1);
+        Bool(o, "featureSearch2", strWhere, &pCaps->featureSearch2);
+        Bool(o, "fisheyeRecord", strWhere, &pCaps->fisheyeRecord);
+        Bool(o, "pos", strWhere, &pCaps->pos);
+        Bool(o, "eagleEye", strWhere, &pCaps->eagleEye);
+        Int(o, "fisheyeType", strWhere, &pCaps->fisheyeType, false, 0, 2);
+        Int(o, "fisheyeMount", strWhere, &pCaps->fisheyeMount, false, -1, 255);
+        String(o, "linkedDevice", strWhere, &pCaps->linkedDeviceGuid, false);
+        return strError.isEmpty();
+    }
+
+    bool StreamKey(const QJsonObject& o, const QString& strWhere, SiteStreamKey* pKey)
+    {
+        Bool(o, "encrypted", strWhere, &pKey->encrypted);
+        String(o, "stored", strWhere, &pKey->storedKey, false);
+        String(o, "expected", strWhere, &pKey->expectedKey, false);
+        Bool(o, "checkInfo", strWhere, &pKey->checkInfo);
+        return strError.isEmpty();
+    }
+
+    // "utc": seconds since 1970 or a text yyyy-MM-ddThh:mm:ss (UTC); or
+    // "ago": seconds before nNow.
+    bool Tag(const QJsonObject& o, const QString& strWhere, qint64 nNow, SiteTag* pTag)
+    {
+        String(o, "name", strWhere, &pTag->name, true);
+        const QJsonValue vUtc = o.value(QLatin1String("utc"));
+        const bool bAgo = o.contains(QLatin1String("ago"));
+        if (!strError.isEmpty()) return false;
+        if (bAgo == (!vUtc.isUndefined() && !vUtc.isNull())) {
+            return Fail(strWhere, QStringLiteral("a tag needs either \"utc\" or \"ago\""));
+        }
+        if (bAgo) {
+            int nAgo = 0;
+            if (!Int(o, "ago", strWhere, &nAgo, true, 0)) return false;
+            pTag->utc = nNow - nAgo;
+            return true;
+        }
+        if (vUtc.isString()) {
+            QDateTime t = QDateTime::fromString(vUtc.toString(), Qt::ISODate);
+            if (!t.isValid()) {
+                return Fail(strWhere, QStringLiteral("\"utc\" must be a time yyyy-MM-ddThh:mm:ss, not %1").arg(Describe(vUtc)));
+            }
+            t.setTimeSpec(Qt::UTC);
+            pTag->utc = t.toSecsSinceEpoch();
+            return true;
+        }
+        const double d = vUtc.toDouble();
+        if (!vUtc.isDouble() || std::floor(d) != d || d < 0 || d > 253402300799.0) {
+            return Fail(strWhere, QStringLiteral("\"utc\" must be whole seconds since 1970 or a time text, not %1").arg(Describe(vUtc)));
+        }
+        pTag->utc = static_cast<qint64>(d);
+        return true;
+    }
+
+    bool ThermalRule(const QJsonObject& o, const QString& strWhere, SiteThermalRule* pRule)
+    {
+        QString strType;
+        String(o, "type", strWhere, &strType, true);
+        if (!strError.isEmpty()) return false;
+        if (strType == QLatin1String("area")) {
+            pRule->type = 1;
+        } else if (strType == QLatin1String("line")) {
+            pRule->type = 2;
+        } else if (strType == QLatin1String("point")) {
+            pRule->type = 3;
+        } else {
+            return Fail(strWhere, QStringLiteral("\"type\" must be \"area\", \"line\" or \"point\", not \"%1\"").arg(strType));
+        }
+        Number(o, "min", strWhere, &pRule->fMin, -273.15, 10000.0);
+        Number(o, "max", strWhere, &pRule->fMax, -273.15, 10000.0);
+        Number(o, "avg", strWhere, &pRule->fAvg, -273.15, 10000.0);
+        Number(o, "diff", strWhere, &pRule->fDiff, -10000.0, 10000.0);
+        QJsonArray points;
+        Array(o, "points", strWhere, &points);
+        if (!strError.isEmpty()) return false;
+        const int nNeeded = pRule->type == 3 ? 1 : pRule->type == 2 ? 2 : 3;
+        if (points.size() < nNeeded || points.size() > kMaxThermalPoints) {
+            return Fail(strWhere, QStringLiteral("a rule of type \"%1\" needs %2 to %3 points").arg(strType).arg(nNeeded).arg(kMaxThermalPoints));
+        }
+        for (int j = 0; j < points.size(); ++j) {
+            const QJsonArray pt = points.at(j).toArray();
+            if (pt.size() != 2 || !pt.at(0).isDouble() || !pt.at(1).isDouble() || pt.at(0).toDouble() < 0
+                || pt.at(0).toDouble() > 1 || pt.at(1).toDouble() < 0 || pt.at(1).toDouble() > 1) {
+                return Fail(strWhere + QStringLiteral(".points[%1]").arg(j), QStringLiteral("must be [x, y], fractions 0..1 of the picture"));
+            }
+            pRule->points.append(QPointF(pt.at(0).toDouble(), pt.at(1).toDouble()));
+        }
+        return true;
+    }
+
+    // What a camera carries for playback; nNow resolves tags given by "ago".
+    bool CameraPlayback(const QJsonObject& o, const QString& strWhere, qint64 nNow, SiteCamera* pCam)
+    {
+        QJsonObject sub;
+        if (OptionalObject(o, "recording", strWhere, &sub)) Recording(sub, strWhere + QStringLiteral(".recording"), &pCam->recording);
+        if (!strError.isEmpty()) return false;
+        pCam->playback.eagleEye = pCam->bEagle;
+        if (OptionalObject(o, "playback", strWhere, &sub)) PlaybackCaps(sub, strWhere + QStringLiteral(".playback"), &pCam->playback);
+        if (!strError.isEmpty()) return false;
+        if (OptionalObject(o, "streamKey", strWhere, &sub)) StreamKey(sub, strWhere + QStringLiteral(".streamKey"), &pCam->streamKey);
+        if (!strError.isEmpty()) return false;
+        QJsonArray arr;
+        Array(o, "tags", strWhere, &arr);
+        for (int k = 0; k < arr.size() && strError.isEmpty(); ++k) {
+            const QString strTagWhere = strWhere + QStringLiteral(".tags[%1]").arg(k);
+            SiteTag tag;
+            if (!Object(arr.at(k), strTagWhere, &sub) || !Tag(sub, strTagWhere, nNow, &tag)) break;
+            pCam->tags.append(tag);
+        }
+        Array(o, "thermalRules", strWhere, &arr);
+        if (arr.size() > kMaxThermalRules && strError.isEmpty()) {
+            return Fail(strWhere, QStringLiteral("a camera has at most %1 thermometry rules").arg(kMaxThermalRules));
+        }
+        for (int k = 0; k < arr.size() && strError.isEmpty(); ++k) {
+            const QString strRuleWhere = strWhere + QStringLiteral(".thermalRules[%1]").arg(k);
+            SiteThermalRule rule;
+            if (!Object(arr.at(k), strRuleWhere, &sub) || !ThermalRule(sub, strRuleWhere, &rule)) break;
+            pCam->thermalRules.append(rule);
+        }
+        Bool(o, "offline", strWhere, &pCam->offline);
+        Int(o, "offlineModule", strWhere, &pCam->offlineErrorModule, false);
+        Int(o, "offlineCode", strWhere, &pCam->offlineErrorCode, false);
+        return strError.isEmpty();
     }
 };
 
@@ -342,6 +579,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
 
     r.Array(root, "cameras", QStringLiteral("site"), &arr);
     QSet<int> setCameraIds;
+    const qint64 nNow = QDateTime::currentSecsSinceEpoch();   // for tags given by "ago"
     for (int i = 0; i < arr.size() && r.strError.isEmpty(); ++i) {
         const QString strWhere = QStringLiteral("cameras[%1]").arg(i);
         QJsonObject o;
@@ -386,6 +624,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
             if (r.strError.isEmpty()) r.Recurring(strOutageWhere, outage.nRepeatMs, outage.nDurationMs);
             cam.lstOutages.append(outage);
         }
+        if (r.strError.isEmpty()) r.CameraPlayback(o, strWhere, nNow, &cam);
         if (!r.strError.isEmpty() || !uniqueGuid(cam.strGuid, strWhere)) break;
         if (cam.strChannelGuid.isEmpty()) {
             cam.strChannelGuid = cam.strGuid;

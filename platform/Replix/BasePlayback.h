@@ -18,7 +18,8 @@
 // kPlaybackFinished; StopPlayback kPlaybackStopped. Pause, Frame, Normal, the
 // speed, clips and sound notify their codes too.
 //
-// Every call is journalled (library "Replix", calls "CBasePlayback::<name>"),
+// Every call is journalled (library "Replix", calls "CBasePlayback::<name>"
+// and "CPlaybackCamera::<name>"),
 // each notification as "PlaybackStateChanged" with its code and thread.
 // Scripts (StandIn::Script): "CBasePlayback::StartSequencePlayback",
 // "CBasePlayback::StartReversePlayback", "CBasePlayback::Snapshot",
@@ -180,6 +181,15 @@ public:
     static int InjectNotification(uint32_t nCameraID, int nCode, int nErrorModule = 0, int nErrorCode = 0);
     // Playbacks running now in this process.
     static int RunningPlaybackCount();
+    // For tests: the playbacks bound from now on (SetParams) show a frame
+    // only when Tick grants one, so that a test sees exact frames.
+    static void SetManualPacing(bool bManual);
+    // Grants every running playback nFrames frames and waits until they are
+    // shown and every notification so far is delivered; false on timeout.
+    static bool Tick(int nFrames = 1, int nTimeoutMs = 5000);
+    // Waits until every notification posted so far by every playback is
+    // delivered; false on timeout.
+    static bool WaitNotified(int nTimeoutMs = 5000);
 
 protected:
     CBasePlaybackImpl& Impl() const;

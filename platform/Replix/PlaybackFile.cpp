@@ -21,6 +21,25 @@ std::unique_ptr<CPlaybackFile> CPlaybackFile::Clone() const
     return std::unique_ptr<CPlaybackFile>(new CPlaybackFile(*this));
 }
 
+std::unique_ptr<CPlaybackFile> CPlaybackFile::Create(int nFileKind, time_t tmBegin, time_t tmEnd,
+                                                     const std::string& strName, uint64_t nSize, int nRecordType,
+                                                     bool bATM)
+{
+    CPlaybackFile* p = nullptr;
+    switch (nFileKind) {
+    case kDVRContinuous: p = new CDVRContinuousFile(tmBegin, tmEnd, strName, nSize, nRecordType, bATM); break;
+    case kNASContinuous: p = new CNASContinuousFile(tmBegin, tmEnd, strName, nSize, nRecordType, bATM); break;
+    case kNVRContinuous: p = new CNVRContinuousFile(tmBegin, tmEnd, strName, nSize, nRecordType, bATM); break;
+    case kTeluno: p = new CTelunoFile(tmBegin, tmEnd, strName, nSize, nRecordType); break;
+    case kEventSegment: p = new CEventSegmentFile(tmBegin, tmEnd, strName, nSize); break;
+    case kLockedSegment: p = new CLockedSegmentFile(tmBegin, tmEnd, strName, nSize); break;
+    case kBackup: p = new CBackupFile(tmBegin, tmEnd, strName, nSize); break;
+    case kLabel: p = new CLabelFile(tmBegin, tmEnd, strName, nSize); break;
+    default: p = new CPlaybackFile(nFileKind, tmBegin, tmEnd, strName, nSize); break;
+    }
+    return std::unique_ptr<CPlaybackFile>(p);
+}
+
 CContinuousFile::CContinuousFile(int nFileKind, time_t tmBegin, time_t tmEnd, const std::string& strName,
                                  uint64_t nSize, int nRecordType, bool bATM)
     : CPlaybackFile(nFileKind, tmBegin, tmEnd, strName, nSize), m_nRecordType(nRecordType), m_bATM(bATM)

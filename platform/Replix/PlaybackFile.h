@@ -39,6 +39,11 @@ public:
     virtual int GetFileKind() const;
     virtual std::unique_ptr<CPlaybackFile> Clone() const;
 
+    // A file of the class of its kind (a plain CPlaybackFile for an unknown
+    // kind); the record type and ATM flag go to the classes that have them.
+    static std::unique_ptr<CPlaybackFile> Create(int nFileKind, time_t tmBegin, time_t tmEnd, const std::string& strName,
+                                                 uint64_t nSize = 0, int nRecordType = 0, bool bATM = false);
+
 protected:
     CPlaybackFile(const CPlaybackFile&) = default;
     CPlaybackFile& operator=(const CPlaybackFile&) = default;

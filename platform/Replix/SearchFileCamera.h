@@ -7,7 +7,9 @@
 // notification as "SearchStateChanged" with its code and thread.
 // Scripts: "CSearchFileCamera::SearchRecordFiles" answers false (refused at
 // once, the host's last error set) or a number (the search starts and fails
-// with that error code); its delay holds the worker before the result.
+// with that error code). "CSearchFileCamera::SearchDelay" (milliseconds)
+// holds the worker between kSearchStarted and the result; an interrupt ends
+// the wait.
 // "CSearchFileCamera::TelunoNotifications" (a list of codes 12-14) sends
 // those codes after kSearchStarted.
 #include <cstdint>

@@ -125,6 +125,9 @@ public:
     // of a start and once the worker has ended.
     qint64 OsdMs() const;
     int CurrentFile() const;             // index of the file shown; -1 none
+    // The picture of the frame shown (picture size, as the frame hook got
+    // it), null before the first frame; for a snapshot while held.
+    QImage LastPicture() const;
     int Step() const;
     bool IsPaused() const;
     bool IsFrame() const;

@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("live seventeen panes") << QStringList{"--live", "101,102,103,104,101,102,103,104,101,102,103,104,101,102,103,104,101"}
                                               << 2 << strLive;
         QTest::newRow("live unknown camera") << QStringList{"--live", "101,999"} << 2
-                                             << "--live: the site has no camera 999 (its cameras: 101, 102, 103, 104)";
+                                             << "--live: the site has no camera 999 (its cameras: 101, 102, 103, 104, 105)";
         QTest::newRow("live camera the site lacks") << QStringList{"--live", "101", "--site", "@small-site.json"} << 2
                                                     << "--live: the site has no camera 101 (its cameras: none)";
         QTest::newRow("missing site file") << QStringList{"--site", "/nonexistent/site.json"} << 1 << "cannot read site file /nonexistent/site.json";

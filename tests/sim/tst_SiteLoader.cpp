@@ -1,7 +1,9 @@
 // The site file reader: the embedded default site, and malformed files each
 // refused with an error that names the place and, for a value of the wrong
 // type, what was given instead.
+#include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,7 +52,7 @@ private slots:
         QCOMPARE(nElevators, 1);
         QCOMPARE(data.lstDoors.size(), 12);
         QCOMPARE(data.lstGroups.size(), 3);
-        QCOMPARE(data.lstCameras.size(), 4);
+        QCOMPARE(data.lstCameras.size(), 5);
         QCOMPARE(data.lstPeople.size(), 8);
         QVERIFY(!data.lstReaders.isEmpty());
         QVERIFY(!data.lstTimeline.isEmpty());
@@ -227,6 +229,38 @@ private slots:
             "operator: \"acsOperRight\" must be true or false, not the string \"yes\"");
         row("name of wrong type", [](SitePieces& p) { p.strExtra = R"("captureFolder":[],)"; },
             "site: \"captureFolder\" must be a text, not a list");
+
+        auto cameraRow = [](const char* szName, const char* szCamera, const char* szExpected) {
+            SitePieces p;
+            p.strCameras = QStringLiteral(R"([{"id":7,"guid":"K7","name":"Cam",%1}])").arg(QString::fromUtf8(szCamera));
+            QTest::newRow(szName) << p.Json() << QString::fromUtf8(szExpected);
+        };
+        cameraRow("recording not an object", R"("recording":[])", "cameras[0].recording: must be an object, not a list");
+        cameraRow("unknown rule kind", R"("recording":{"rules":[{"kind":"motion"}]})",
+                  "cameras[0].recording.rules[0]: \"kind\" must be \"continuous\", \"event\" or \"gap\", not \"motion\"");
+        cameraRow("event without length", R"("recording":{"rules":[{"kind":"event","every":60}]})",
+                  "cameras[0].recording.rules[0]: \"for\" is missing");
+        cameraRow("event longer than its period", R"("recording":{"rules":[{"kind":"event","every":60,"for":60}]})",
+                  "\"every\" must be longer than \"for\"");
+        cameraRow("event starting beyond its period", R"("recording":{"rules":[{"kind":"event","every":60,"at":60,"for":5}]})",
+                  "\"at\" must be less than \"every\"");
+        cameraRow("file kind beyond the library's", R"("recording":{"rules":[{"kind":"continuous","fileKind":9}]})",
+                  "\"fileKind\" is out of range (1..8)");
+        cameraRow("file length zero", R"("recording":{"rules":[{"kind":"continuous","fileMinutes":0}]})",
+                  "\"fileMinutes\" is out of range (1..1440)");
+        cameraRow("empty swipe segment", R"("recording":{"swipeBefore":0,"swipeAfter":0})",
+                  "a swipe segment must last at least a second");
+        cameraRow("fisheye ability unknown", R"("playback":{"fisheyeType":3})", "\"fisheyeType\" is out of range (0..2)");
+        cameraRow("tag without time", R"("tags":[{"name":"T"}])", "cameras[0].tags[0]: a tag needs either \"utc\" or \"ago\"");
+        cameraRow("tag with a bad time", R"("tags":[{"name":"T","utc":"yesterday"}])", "\"utc\" must be a time yyyy-MM-ddThh:mm:ss");
+        cameraRow("thermal type unknown", R"("thermalRules":[{"type":"circle","points":[[0,0]]}])",
+                  "cameras[0].thermalRules[0]: \"type\" must be \"area\", \"line\" or \"point\", not \"circle\"");
+        cameraRow("thermal point outside the picture", R"("thermalRules":[{"type":"point","points":[[1.5,0]]}])",
+                  "cameras[0].thermalRules[0].points[0]: must be [x, y], fractions 0..1 of the picture");
+        cameraRow("thermal area of two points", R"("thermalRules":[{"type":"area","points":[[0,0],[1,1]]}])",
+                  "a rule of type \"area\" needs 3 to 16 points");
+        cameraRow("thermal temperature as text", R"("thermalRules":[{"type":"point","points":[[0,0]],"avg":"hot"}])",
+                  "\"avg\" must be a number, not the string \"hot\"");
     }
 
     // Camera values: what a file leaves out takes the defaults (the linked
@@ -286,6 +320,138 @@ private slots:
         QCOMPARE(alarm.nAlarmType, 3);
         QCOMPARE(alarm.strName, QStringLiteral("Motion Detection"));
         QCOMPARE(QList<int>({alarm.nOffsetMs, alarm.nRepeatMs, alarm.nDurationMs}), QList<int>({50, 400, 300}));
+    }
+
+    // Playback values: a camera without them records continuously for 31
+    // days; what a file gives is read as given.
+    void playbackValues()
+    {
+        SitePieces pieces;
+        pieces.strCameras = R"([{"id":7,"guid":"K7","name":"Cam","eagle":true},
+            {"id":8,"guid":"K8","name":"Full",
+             "recording":{"daysBack":3,"swipeSegments":true,"swipeScale":10,"swipeBefore":5,"swipeAfter":7,"swipeRecordType":13,
+                          "rules":[{"kind":"continuous","fileMinutes":15,"fileKind":5,"recordType":0,"atm":true},
+                                   {"kind":"event","recordType":1,"every":600,"at":30,"for":60},
+                                   {"kind":"gap","ago":900,"for":120}]},
+             "playback":{"cameraKind":100,"playbackLimit":2,"tag":false,"convert":true,"convertResolutions":["640*480"],
+                         "eagleEye":false,"fisheyeType":2,"fisheyeMount":7,"linkedDevice":"C1"},
+             "streamKey":{"encrypted":true,"stored":"a","expected":"b","checkInfo":true},
+             "tags":[{"utc":"2026-01-02T03:04:05","name":"T1"},{"utc":60,"name":"T2"},{"ago":100,"name":"T3"}],
+             "thermalRules":[{"type":"line","points":[[0.1,0.2],[0.3,0.4]],"min":1.5,"max":9.5,"avg":4,"diff":8}],
+             "offline":true,"offlineModule":4,"offlineCode":11}])";
+        SiteData data;
+        QString strError;
+        const qint64 nBefore = QDateTime::currentSecsSinceEpoch();
+        QVERIFY2(CSiteLoader::LoadFromJson(pieces.Json(), &data, &strError), qPrintable(strError));
+        const qint64 nAfter = QDateTime::currentSecsSinceEpoch();
+
+        const sim::SiteCamera& plain = data.lstCameras.at(0);
+        QCOMPARE(plain.recording.daysBack, 31);
+        QVERIFY(plain.recording.rules.isEmpty());
+        QVERIFY(!plain.recording.swipeSegments);
+        QCOMPARE(plain.playback.playbackLimit, 1);
+        QCOMPARE(plain.playback.fisheyeMount, -1);
+        QVERIFY(plain.playback.eagleEye);             // from "eagle"
+        QVERIFY(plain.playback.tag);
+        QVERIFY(plain.streamKey.storedKey.isEmpty() && !plain.streamKey.checkInfo);
+        QVERIFY(plain.tags.isEmpty() && plain.thermalRules.isEmpty() && !plain.offline);
+
+        const sim::SiteCamera& full = data.lstCameras.at(1);
+        QCOMPARE(full.recording.daysBack, 3);
+        QCOMPARE(QList<int>({full.recording.swipeScale, full.recording.swipeBefore, full.recording.swipeAfter, full.recording.swipeRecordType}),
+                 QList<int>({10, 5, 7, 13}));
+        QCOMPARE(full.recording.rules.size(), 3);
+        const sim::SiteRecordRule& base = full.recording.rules.at(0);
+        QVERIFY(base.kind == sim::SiteRecordRule::Kind::Continuous && base.atm);
+        QCOMPARE(QList<int>({base.fileMinutes, base.fileKind, base.recordType}), QList<int>({15, 5, 0}));
+        const sim::SiteRecordRule& event = full.recording.rules.at(1);
+        QVERIFY(event.kind == sim::SiteRecordRule::Kind::Event);
+        QCOMPARE(QList<int>({event.recordType, event.everySeconds, event.atSeconds, event.seconds, event.fileKind}),
+                 QList<int>({1, 600, 30, 60, -1}));
+        const sim::SiteRecordRule& gap = full.recording.rules.at(2);
+        QVERIFY(gap.kind == sim::SiteRecordRule::Kind::Gap);
+        QCOMPARE(QList<int>({gap.everySeconds, gap.agoSeconds, gap.seconds}), QList<int>({0, 900, 120}));
+
+        QCOMPARE(full.playback.cameraKind, 100);
+        QCOMPARE(full.playback.playbackLimit, 2);
+        QVERIFY(!full.playback.tag && full.playback.convert && !full.playback.eagleEye);
+        QCOMPARE(full.playback.convertResolutions, QStringList{"640*480"});
+        QCOMPARE(full.playback.fisheyeType, 2);
+        QCOMPARE(full.playback.fisheyeMount, 7);
+        QCOMPARE(full.playback.linkedDeviceGuid, QStringLiteral("C1"));
+        QVERIFY(full.streamKey.encrypted && full.streamKey.checkInfo);
+        QCOMPARE(full.streamKey.storedKey, QStringLiteral("a"));
+        QCOMPARE(full.streamKey.expectedKey, QStringLiteral("b"));
+        QCOMPARE(full.tags.size(), 3);
+        QCOMPARE(full.tags.at(0).utc, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC).toSecsSinceEpoch());
+        QCOMPARE(full.tags.at(1).utc, qint64(60));
+        QVERIFY(full.tags.at(2).utc >= nBefore - 100 && full.tags.at(2).utc <= nAfter - 100);
+        QCOMPARE(full.tags.at(2).name, QStringLiteral("T3"));
+        QCOMPARE(full.thermalRules.size(), 1);
+        const sim::SiteThermalRule& rule = full.thermalRules.at(0);
+        QCOMPARE(rule.type, 2);
+        QCOMPARE(rule.points, QVector<QPointF>({QPointF(0.1, 0.2), QPointF(0.3, 0.4)}));
+        QCOMPARE(QList<float>({rule.fMin, rule.fMax, rule.fAvg, rule.fDiff}), QList<float>({1.5f, 9.5f, 4.0f, 8.0f}));
+        QVERIFY(full.offline);
+        QCOMPARE(full.offlineErrorModule, 4);
+        QCOMPARE(full.offlineErrorCode, 11);
+    }
+
+    // The default site's recordings and the playback test site: what the
+    // playback stand-ins and their tests rely on.
+    void playbackSites()
+    {
+        const SiteData site = CSiteLoader::DefaultSite();
+        QSet<int> setKinds;
+        int nAtm = 0;
+        int nGaps = 0;
+        int nSwipes = 0;
+        for (const sim::SiteCamera& c : site.lstCameras) {
+            nSwipes += c.recording.swipeSegments ? 1 : 0;
+            for (const sim::SiteRecordRule& r : c.recording.rules) {
+                if (r.kind == sim::SiteRecordRule::Kind::Continuous) {
+                    setKinds.insert(r.fileKind);
+                    nAtm += r.atm ? 1 : 0;
+                }
+                nGaps += r.kind == sim::SiteRecordRule::Kind::Gap ? 1 : 0;
+            }
+            QCOMPARE(c.recording.daysBack, 31);
+        }
+        QVERIFY(setKinds.contains(1) && setKinds.contains(4) && setKinds.contains(5) && setKinds.contains(2));
+        QCOMPARE(nAtm, 1);
+        QCOMPARE(nGaps, 1);
+        QVERIFY(nSwipes >= 3);
+
+        auto find = [](const SiteData& data, int nId) {
+            for (const sim::SiteCamera& c : data.lstCameras) {
+                if (c.nId == nId) return c;
+            }
+            return sim::SiteCamera();
+        };
+        // One stored key the device accepts, one it rejects.
+        const sim::SiteCamera accepted = find(site, 101);
+        const sim::SiteCamera rejected = find(site, 102);
+        QVERIFY(accepted.streamKey.checkInfo && accepted.streamKey.storedKey == accepted.streamKey.expectedKey);
+        QVERIFY(rejected.streamKey.checkInfo && rejected.streamKey.storedKey != rejected.streamKey.expectedKey);
+        QVERIFY(!accepted.tags.isEmpty());
+        const sim::SiteCamera thermal = find(site, 105);
+        QCOMPARE(thermal.strName, QStringLiteral("Thermal Camera"));
+        QSet<int> setRuleTypes;
+        for (const sim::SiteThermalRule& r : thermal.thermalRules) setRuleTypes.insert(r.type);
+        QCOMPARE(setRuleTypes, QSet<int>({1, 2, 3}));
+
+        QFile file(QStringLiteral(":/sim/playback-site.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        SiteData test;
+        QString strError;
+        QVERIFY2(CSiteLoader::LoadFromJson(file.readAll(), &test, &strError), qPrintable(strError));
+        QCOMPARE(find(test, 201).playback.cameraKind, 100);
+        QList<int> lstMounts;
+        for (int nId : {202, 203, 204, 205}) lstMounts << find(test, nId).playback.fisheyeMount;
+        QCOMPARE(lstMounts, QList<int>({0, 1, 2, 7}));
+        QCOMPARE(find(test, 206).playback.playbackLimit, 2);
+        QCOMPARE(find(test, 206).playback.linkedDeviceGuid, test.lstControllers.at(0).strGuid);
+        QVERIFY(find(test, 209).offline);
     }
 
     void malformed()
