@@ -8,6 +8,7 @@
 
 #include <Replix/PlaybackFile.h>
 
+#include "controller/playback/InstantPlaybackController.h"
 #include "controller/playback/ParsePlaybackFile.h"
 #include "ui/StreamPlayToolBar.h"
 
@@ -32,7 +33,8 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
         return;
     }
     // The display window's controller (GetController, cast to the
-    // instant-playback controller) is bound once the window exists.
+    // instant-playback controller) is bound with BindController once the
+    // window class exists; until then the strip has no controller.
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -105,6 +107,17 @@ void CStreamPlayStateBarSupportTimeSlider::SetTimeRange(const QDate& dateBegin, 
 void CStreamPlayStateBarSupportTimeSlider::BindController(CInstantPlaybackController* pController)
 {
     m_pController = pController;
+    if (!m_pController) {
+        return;
+    }
+    connect(m_pController, &CInstantPlaybackController::SignalUpdateOSDTime, this,
+            &CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider);
+    connect(m_pController, &CInstantPlaybackController::SignalPlaybackStopped, this,
+            &CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack);
+    connect(m_pController, &CInstantPlaybackController::SignalSearchFileSucc, this,
+            &CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile);
+    // The controller belongs to the display window and may go first.
+    connect(m_pController, &QObject::destroyed, this, [this] { m_pController = nullptr; });
 }
 
 QList<VantrelGUIToolkit::struTimeSliderData::TimeSegmentParam>
@@ -129,6 +142,11 @@ void CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile()
     if (!m_pController || !m_pTimeSlider) {
         return;
     }
+    std::vector<Replix::CPlaybackFile*> vecFiles;
+    m_pController->GetFiles(vecFiles);
+    m_pTimeSlider->ClearTime(0);
+    m_pTimeSlider->AddTime(SegmentsOf(vecFiles), 0);
+    SetTimeSliderMode(1, m_pController->IsSupportReversePlay());
 }
 
 void CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider(time_t tmPlay)
@@ -144,10 +162,10 @@ void CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider(time_t tmPlay)
     }
 }
 
-void CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked(time_t /*tmClicked*/)
+void CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked(time_t tmClicked)
 {
-    if (!m_pController) {
-        return;
+    if (m_pController) {
+        m_pController->SetPlaybackTime(tmClicked);
     }
 }
 
