@@ -1,5 +1,7 @@
 #include "SimDeviceManager.h"
 
+#include "SimCamera.h"
+
 #include <algorithm>
 
 #include <StandIn/Journal.h>
@@ -139,8 +141,9 @@ void CSimDeviceManager::ReleaseAlarmInputEx(vantreldesk::IAlarmInputEx* pInput)
 
 bool CSimDeviceManager::GetDeviceStruct(DeviceStruct& struDevice, const std::string& strDeviceGUID)
 {
+    const QString strGuid = FromUtf8(strDeviceGUID);
     SiteController c;
-    const bool bFound = CSite::Instance().FindController(FromUtf8(strDeviceGUID), &c);
+    bool bFound = CSite::Instance().FindController(strGuid, &c);
     if (bFound) {
         struDevice.struAbstract.strDeviceGUID = strDeviceGUID;
         struDevice.struAbstract.strDeviceName = ToLocal(c.strName);
@@ -149,8 +152,21 @@ bool CSimDeviceManager::GetDeviceStruct(DeviceStruct& struDevice, const std::str
         struDevice.struAbstract.strAddress = ToLocal(c.strAddress);
         struDevice.struAbstract.bOnline = c.bOnline;
         struDevice.struAbility = CSimDevice::AbilityOf(c.strGuid);
+    } else {
+        // The encoder of a camera without a controller ("ENC-" and its GUID).
+        for (const SiteCamera& camera : CSite::Instance().Data().lstCameras) {
+            if (CSimCamera::DeviceGuidOf(camera) != strGuid) continue;
+            bFound = true;
+            struDevice.struAbstract.strDeviceGUID = strDeviceGUID;
+            struDevice.struAbstract.strDeviceName = ToLocal(camera.strName);
+            struDevice.struAbstract.nLoginID = CSimCamera::LoginOf(camera);
+            struDevice.struAbstract.bOnline = camera.bOnline;
+            struDevice.struAbility = CSimDevice::AbilityOf(strGuid);
+            break;
+        }
     }
-    Record(QStringLiteral("GetDeviceStruct"), {{"guid", FromUtf8(strDeviceGUID)}}, bFound);
+    Record(QStringLiteral("GetDeviceStruct"), {{"guid", strGuid}, {"loginId", bFound ? struDevice.struAbstract.nLoginID : -1}},
+           bFound);
     return bFound;
 }
 

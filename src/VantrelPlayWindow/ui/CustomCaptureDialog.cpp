@@ -107,8 +107,9 @@ bool CCustomCaptureDialog::IsPlainNameIn(const QString& strFolder, const QString
         if (c.isNull() || kRefused.contains(c)) return false;
     }
     if (strName == QLatin1String(".") || strName == QLatin1String("..")) return false;
+    if (strFolder.isEmpty()) return true;   // a bare name: no folder to leave
     // The name must stay a file of the folder once the path is cleaned.
-    const QDir folder(strFolder.isEmpty() ? QStringLiteral(".") : strFolder);
+    const QDir folder(strFolder);
     const QString strCleaned = QDir::cleanPath(folder.filePath(strName));
     const QString strCleanFolder = QDir::cleanPath(folder.path());
     const QString strPrefix = strCleanFolder.endsWith(QLatin1Char('/')) ? strCleanFolder : strCleanFolder + QLatin1Char('/');
