@@ -199,14 +199,13 @@ bool CBaseCameraPlaybackController::SetPlaybackByFile(uint uFileIndex)
 
 // ---- direction and converted playback
 
-void CBaseCameraPlaybackController::RememberSound(bool bRemember)
+CBaseCameraPlaybackController::SoundMemory CBaseCameraPlaybackController::CurrentSound() const
 {
-    m_struSoundMemory = SoundMemory();
-    if (bRemember) {
-        m_struSoundMemory.bValid = true;
-        m_struSoundMemory.bOpen = m_pPlaybackCamera->IsOpenSound();
-        m_struSoundMemory.uVolume = m_pPlaybackCamera->GetVolume();
-    }
+    SoundMemory struSound;
+    struSound.bValid = true;
+    struSound.bOpen = m_pPlaybackCamera->IsOpenSound();
+    struSound.uVolume = m_pPlaybackCamera->GetVolume();
+    return struSound;
 }
 
 bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
@@ -224,7 +223,15 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
         || (m_pPlaybackCamera->IsSequencePlaybacking() && !m_pPlaybackCamera->IsConvertPlaybacking())) {
         return false;
     }
-    RememberSound(m_pPlaybackCamera->IsReversePlaybacking());
+    // Sound memory, read once forward play has started: from reverse play
+    // the sound of the forward play before it (reverse play has no sound of
+    // its own), else nothing to reopen.
+    if (m_pPlaybackCamera->IsReversePlaybacking()) {
+        m_struSoundMemory = m_struSoundBeforeReverse.bValid ? m_struSoundBeforeReverse : CurrentSound();
+    } else {
+        m_struSoundMemory = SoundMemory();
+    }
+    m_struSoundBeforeReverse = SoundMemory();
 
     Replix::PlaybackParam param;
     param.tmStart = static_cast<int64_t>(tmStart);
@@ -269,7 +276,10 @@ bool CBaseCameraPlaybackController::StartReversePlayback(time_t tmStart, bool bF
                                                       false, false);
         return false;
     }
-    RememberSound(m_pPlaybackCamera->IsSequencePlaybacking());
+    // The forward play's sound waits for the way back: reverse play has no
+    // sound, its start reopens nothing.
+    m_struSoundBeforeReverse = m_pPlaybackCamera->IsSequencePlaybacking() ? CurrentSound() : SoundMemory();
+    m_struSoundMemory = SoundMemory();
 
     Replix::PlaybackParam param;
     param.tmStart = static_cast<int64_t>(tmStart);
