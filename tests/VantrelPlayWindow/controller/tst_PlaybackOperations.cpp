@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <MarkingTranslator.h>
@@ -32,6 +33,7 @@
 #include <sim/video/Mp4Probe.h>
 
 #include "controller/playback/PlaybackAbilityManager.h"
+#include "controller/playback/PlaybackThermometricData.h"
 #include "ui/CustomCaptureDialog.h"
 
 #include "PlaybackFixture.h"
@@ -190,6 +192,7 @@ private slots:
     void clips();
     void clipRefusals();
     void eagleEyeKeepsItsRotation();
+    void pictureSizeScalesTheThermometryOutlines();
 };
 
 void TestPlaybackOperations::controlFamily_data()
@@ -337,6 +340,15 @@ void TestPlaybackOperations::seekReverseAndFramesShowTheirExactFrame()
     QCOMPARE(controller.GetOSDTime(), kFirstBegin + 5);
     QCOMPARE(Shown(window), qMakePair(int(kEntrance), qint64(kFirstBegin + 5)));
 
+    // No time, or a time outside the files (the library refuses: the box).
+    StandIn::Journal::Instance().Clear();
+    QVERIFY(!controller.SetPlaybackTime(-1));
+    QCOMPARE(SimHostCalls("CBasePlayback::SetPlaybackTime"), 0);
+    StandIn::Script::Instance().SetAnswer("CBasePlayback::SetPlaybackTime", false, 1);
+    QVERIFY(!controller.SetPlaybackTime(kFirstBegin + 40));
+    QCOMPARE(HostCalls().size(), 1);
+    QVERIFY(HostCalls().first().startsWith("error Entrance Camera|Playback failed!|"));
+
     // A seek shows on the next frame.
     QVERIFY(controller.SetPlaybackTime(kFirstBegin + 40));
     QVERIFY(Tick());
@@ -417,6 +429,16 @@ void TestPlaybackOperations::reverseToForwardReopensSoundAtTheOldVolume()
     QVERIFY(!controller.IsOpenSound());
     QCOMPARE(SimHostCalls("CBasePlayback::OpenSound"), 0);
     QCOMPARE(HostCalls(), (QStringList{"log 803:101", "log 802:101"}));   // the logs of the restart only
+    // Asked for anyway, the library refuses and the box says so.
+    {
+        TestSupport::CMarkingTranslator translator(kContext);
+        QVERIFY(translator.Install());
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(!controller.OpenSound());
+        QCOMPARE(HostCalls().size(), 1);
+        QVERIFY(HostCalls().first().startsWith("error Entrance Camera|" + translator.Marked("open sound failed.") + "|"));
+        StandIn::Journal::Instance().Clear();
+    }
 
     // Back to forward play: the sound opens again at the old volume, once
     // forward play has started.
@@ -512,6 +534,8 @@ void TestPlaybackOperations::playbackParameters()
 
 void TestPlaybackOperations::snapshot()
 {
+    TestSupport::CMarkingTranslator translator(kContext);
+    QVERIFY(translator.Install());
     CPlayer player;
     C& controller = *player.pController;
     StandIn::Journal::Instance().Clear();
@@ -541,7 +565,7 @@ void TestPlaybackOperations::snapshot()
     StandIn::Journal::Instance().Clear();
     QVERIFY(!controller.Snapshot());
     QCOMPARE(HostCalls().size(), 1);
-    QVERIFY(HostCalls().first().startsWith("error Entrance Camera|Snapshot failed!|"));
+    QVERIFY(HostCalls().first().startsWith("error Entrance Camera|" + translator.Marked("Snapshot failed!") + "|"));
 }
 
 void TestPlaybackOperations::customSnapshot_data()
@@ -640,6 +664,8 @@ void TestPlaybackOperations::clips()
 
 void TestPlaybackOperations::clipRefusals()
 {
+    TestSupport::CMarkingTranslator translator(kContext);
+    QVERIFY(translator.Install());
     CPlayer player(kEntrance, Spans{{kFirstBegin, kFirstBegin + 3600}});
     C& controller = *player.pController;
     QVERIFY(!controller.StartClips());   // not playing
@@ -657,7 +683,7 @@ void TestPlaybackOperations::clipRefusals()
     StandIn::Journal::Instance().Clear();
     QVERIFY(!controller.StartClips());
     QCOMPARE(HostCalls().size(), 1);
-    QVERIFY(HostCalls().first().startsWith("error Entrance Camera|start recording failed.|"));
+    QVERIFY(HostCalls().first().startsWith("error Entrance Camera|" + translator.Marked("start recording failed.") + "|"));
 
     // The disk fills while a clip records: the next tick stops it.
     QVERIFY(controller.StartClips());
@@ -749,6 +775,30 @@ void TestPlaybackOperations::eagleEyeKeepsItsRotation()
     QCOMPARE(SimHostCalls("CBasePlayback::EagleEyeRotate"), 0);
     QCOMPARE(SimHostCalls("CBasePlayback::EagleEyeSetParam"), 0);
     pObject->SetEagleEyePlayBackParam(vantreldesk::IAbstractChannel::EagleEyePlayBackStruct());
+}
+
+void TestPlaybackOperations::pictureSizeScalesTheThermometryOutlines()
+{
+    CPlayer player;
+    C& controller = *player.pController;
+    int nWidth = 0;
+    int nHeight = 0;
+    QVERIFY(!controller.GetPictureSize(nWidth, nHeight));   // not playing
+    QVERIFY(player.Play(kFirstBegin));
+    QVERIFY(controller.GetPictureSize(nWidth, nHeight));
+    QCOMPARE(QSize(nWidth, nHeight), QSize(352, 288));
+
+    // A point at the picture's middle, in thousandths.
+    QByteArray block(CPlaybackThermometricData::kBlockSize, '\0');
+    block[CPlaybackThermometricData::kRuleCountOffset] = 1;
+    qToLittleEndian<qint32>(1, block.data() + CPlaybackThermometricData::kPointCountOffset);
+    qToLittleEndian<qint32>(500, block.data() + CPlaybackThermometricData::kPointsOffset);
+    qToLittleEndian<qint32>(500, block.data() + CPlaybackThermometricData::kPointsOffset + 4);
+    controller.GetThermometricData()->SetThermometricData(block.constData(), block.size());
+    DeliverQueued();
+    QMap<int, QPolygon> mapRects;
+    controller.GetRealRects(mapRects);
+    QCOMPARE(mapRects.value(0), QPolygon(QVector<QPoint>{{176, 144}}));
 }
 
 QTEST_MAIN(TestPlaybackOperations)
