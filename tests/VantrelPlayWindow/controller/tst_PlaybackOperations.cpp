@@ -58,10 +58,14 @@ int SimHostCalls(const char* szCall)
     return StandIn::Journal::Instance().Count(QLatin1String(szCall));
 }
 
-// Hands the frames to the window and what the library said to the controller.
+// Hands the frames to the window (a second's worth at a time, so that a slow
+// build keeps within each wait) and what the library said to the controller.
 bool Tick(int nFrames = 1)
 {
-    const bool bOk = Replix::CBasePlayback::Tick(nFrames);
+    bool bOk = true;
+    for (int nLeft = nFrames; nLeft > 0 && bOk; nLeft -= kFps) {
+        bOk = Replix::CBasePlayback::Tick(qMin(nLeft, kFps));
+    }
     DeliverQueued();
     return bOk;
 }
