@@ -1,7 +1,9 @@
 // The playback controller's core: binding a camera's files to the window and
 // its refusals, the reset, the display window and delegate bindings, the rule
 // outlines, and the controller's lifetime (observer and reverse list).
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QtTest>
@@ -10,7 +12,9 @@
 
 #include <Replix/PlaybackCamera.h>
 #include <Replix/PlaybackFile.h>
+#include <Replix/PlaybackParam.h>
 #include <StandIn/Journal.h>
+#include <StandIn/Script.h>
 
 #include "controller/playback/BaseCameraPlaybackController.h"
 #include "controller/playback/PlaybackAbilityManager.h"
@@ -32,6 +36,52 @@ struct COneFile
     time_t tmBegin;
     Replix::CDVRContinuousFile file;
 };
+
+// Short files of a camera, back to back, ending a minute ago: at the fastest
+// speed the playback switches files several times a second.
+struct CShortFiles
+{
+    CShortFiles(int nCount, int nSeconds)
+    {
+        tmBegin = time(nullptr) - 60 - nCount * nSeconds;
+        for (int i = 0; i < nCount; ++i) {
+            const time_t tmFrom = tmBegin + i * nSeconds;
+            vecOwned.emplace_back(new Replix::CDVRContinuousFile(tmFrom, tmFrom + nSeconds,
+                                                                 "short_" + std::to_string(i), 1 << 16, 0, false));
+            vecFiles.push_back(vecOwned.back().get());
+        }
+    }
+    time_t tmBegin = 0;
+    std::vector<std::unique_ptr<Replix::CPlaybackFile>> vecOwned;
+    std::vector<Replix::CPlaybackFile*> vecFiles;
+};
+
+bool WaitFor(const std::function<bool()>& fnDone, int nTimeoutMs = 5000)
+{
+    return QTest::qWaitFor(fnDone, nTimeoutMs);
+}
+
+// Starts the bound playback through the library and waits for its start.
+bool PlayFrom(CPlaybackWindow& window, time_t tmStart, bool bReverse = false)
+{
+    Replix::PlaybackParam param;
+    param.tmStart = tmStart;
+    Replix::CPlaybackCamera* pPlayback = window.pController->GetPlaybackCamera();
+    const bool bStarted = bReverse ? pPlayback->StartReversePlayback(param) : pPlayback->StartSequencePlayback(param);
+    return bStarted && WaitFor([&]() { return window.recorder.lstKinds.contains(Controller::EventStarted); });
+}
+
+// The OSD signals of a signal log.
+QStringList OsdSignals(const CSignalLog& signalLog)
+{
+    QStringList lst;
+    for (const QString& strName : signalLog.Names()) {
+        if (strName.startsWith("SignalSetPlayTime") || strName.startsWith("SignalUpdateOSDTime")) {
+            lst << strName;
+        }
+    }
+    return lst;
+}
 
 } // namespace
 
@@ -197,6 +247,150 @@ private slots:
         DeliverQueued();
         controller.GetRealRects(mapOut);
         QCOMPARE(mapOut, mapOther);
+    }
+
+    // The first tick after a binding also gives the play time; later ticks
+    // only the OSD time; a stopped playback's timer is still.
+    void timerReportsTheOsdTime()
+    {
+        COneFile recording;
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+        CSignalLog signalLog(*window.pController);
+        window.pController->OnTimerout();   // nothing shown yet: OSD -1, nothing told
+        QCOMPARE(OsdSignals(signalLog), QStringList());
+
+        QVERIFY(PlayFrom(window, recording.tmBegin + 30));
+        QVERIFY(WaitFor([&]() { return OsdSignals(signalLog).size() >= 3; }));
+        const QStringList lstOsd = OsdSignals(signalLog);
+        QVERIFY2(lstOsd.at(0).startsWith("SignalSetPlayTime("), qPrintable(lstOsd.join(", ")));
+        QCOMPARE(lstOsd.at(1), QString(lstOsd.at(0)).replace("SignalSetPlayTime", "SignalUpdateOSDTime"));
+        const qint64 tmShown = lstOsd.at(1).section('(', 1).chopped(1).toLongLong();
+        QVERIFY(tmShown >= recording.tmBegin + 30 && tmShown <= recording.tmBegin + 40);
+        for (int i = 2; i < lstOsd.size(); ++i) {
+            QVERIFY(lstOsd.at(i).startsWith("SignalUpdateOSDTime("));
+        }
+
+        QVERIFY(window.pController->GetPlaybackCamera()->StopPlayback(false, 0, 0));
+        QVERIFY(WaitFor([&]() { return window.recorder.lstKinds.contains(Controller::EventStopped); }));
+        const int nTold = OsdSignals(signalLog).size();
+        QTest::qWait(700);
+        QCOMPARE(OsdSignals(signalLog).size(), nTold);
+    }
+
+    void displayRegionAndMirrorsWhilePlaying()
+    {
+        COneFile recording;
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+        QVERIFY(PlayFrom(window, recording.tmBegin + 30));
+        QVERIFY(window.pController->SetDisplayRegion(0.25f, 0.25f, 0.75f, 0.75f));
+        QVERIFY(!window.window.updatesEnabled());   // the library draws into it
+
+        QWidget mirror;
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(window.pController->AddMirrorWindow(7, &mirror));
+        QVERIFY(window.pController->AddMirrorWindow(7, &mirror));   // present: at once
+        QCOMPARE(m_host.Calls("CBasePlayback::DisplayOnAnotherWindow"), 1);
+        const StandIn::JournalEntry shown = StandIn::Journal::Instance().Last("CBasePlayback::DisplayOnAnotherWindow");
+        QCOMPARE(shown.mapArgs.value("key").toUInt(), 7u);
+        QCOMPARE(shown.mapArgs.value("window").toULongLong(), static_cast<qulonglong>(mirror.winId()));
+        QVERIFY(!mirror.updatesEnabled());
+
+        QVERIFY(window.pController->GetPlaybackCamera()->StopPlayback(false, 0, 0));
+        QVERIFY(WaitFor([&]() { return window.recorder.lstKinds.contains(Controller::EventStopped); }));
+        QVERIFY(mirror.updatesEnabled());
+        QVERIFY(window.window.updatesEnabled());
+    }
+
+    void stopPlaybackEndsAReversePlayback()
+    {
+        COneFile recording;
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+        QVERIFY(PlayFrom(window, recording.tmBegin + 300, true));
+        QVERIFY(CPlaybackAbilityManager::Instance()->IsReversePlayback(window.pController->GetReversePlaybackKey()));
+        CSignalLog signalLog(*window.pController);
+        StandIn::Journal::Instance().Clear();
+
+        window.pController->StopPlayback();
+        QVERIFY(!CPlaybackAbilityManager::Instance()->HasReversePlayback());
+        QVERIFY(!window.pController->IsPlaybacking());
+        QVERIFY(signalLog.Names().contains("SignalPlayStateChanged"));
+        const StandIn::JournalEntry stop = StandIn::Journal::Instance().Last("CBasePlayback::StopPlayback");
+        QCOMPARE(stop.mapArgs.value("wait").toBool(), false);
+        // The temperature display goes off with the playback.
+        QVERIFY(!StandIn::Journal::Instance().Last("CBasePlayback::ReisterPlaybackThermometricDataFun").mapArgs.value("callback").toBool());
+        QCOMPARE(ValueChar(*window.pController, Controller::ElementStopEnabled), QLatin1Char('0'));
+
+        StandIn::Journal::Instance().Clear();
+        window.pController->StopPlayback();   // nothing runs: nothing asked of the library
+        QCOMPARE(m_host.Calls("CBasePlayback::StopPlayback"), 0);
+    }
+
+    // The thermal camera's blocks reach the data object as long as the
+    // display is on: cut to one block, a negative length ignored, length 0
+    // read as no data.
+    void thermometryReachesTheDataObject()
+    {
+        const unsigned int kThermal = 105;
+        const time_t tmBegin = time(nullptr) - 7200;
+        Replix::CDVRContinuousFile file(tmBegin, tmBegin + 3600, "cam105_a", 1 << 20, 0, false);
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kThermal), {&file}, false));
+        QVERIFY(PlayFrom(window, tmBegin + 60));
+        CPlaybackThermometricData* pData = window.pController->GetThermometricData();
+        const auto Outlines = [&]() {
+            QMap<int, QPolygon> map;
+            window.pController->GetRealRects(map);
+            return map;
+        };
+        const auto SetLength = [&](int nLength) {
+            StandIn::Script::Instance().SetAnswer("CBasePlayback::ThermometricDataLength", nLength);
+            window.pController->SetTemperatureDisplay(true);
+            QTest::qWait(200);   // several frames
+        };
+
+        SetLength(100000);   // claims more than the block: one block is read
+        QVERIFY(window.pController->IsTemperatureDisplay());
+        QVERIFY(WaitFor([&]() { return Outlines().size() == 3; }));
+        QVERIFY(!pData->GetRuleTemperature(0).bInvalid);
+
+        SetLength(-1);
+        QVERIFY(!pData->GetRuleTemperature(0).bInvalid);
+        SetLength(0);
+        QVERIFY(WaitFor([&]() { return pData->GetRuleTemperature(0).bInvalid; }));
+        QCOMPARE(Outlines().size(), 3);   // an empty block keeps the outlines
+
+        SetLength(Replix::ThermometricDataInfo::kBlockSize);
+        QVERIFY(WaitFor([&]() { return !pData->GetRuleTemperature(0).bInvalid; }));
+        window.pController->SetTemperatureDisplay(false);
+        QVERIFY(!window.pController->IsTemperatureDisplay());
+        const StandIn::JournalEntry off = StandIn::Journal::Instance().Last("CBasePlayback::ReisterPlaybackThermometricDataFun");
+        QVERIFY(!off.mapArgs.value("callback").toBool());
+        // Unregistered: an empty block would now mark the data missing, but none comes.
+        StandIn::Script::Instance().SetAnswer("CBasePlayback::ThermometricDataLength", 0);
+        QTest::qWait(200);
+        QVERIFY(!pData->GetRuleTemperature(0).bInvalid);
+    }
+
+    // Destroyed while its playback switches files, draws and measures: no
+    // notification reaches it, or its delegate, afterwards.
+    void destroyedWhilePlaying()
+    {
+        for (int nRound = 0; nRound < 5; ++nRound) {
+            CShortFiles recording(20, 2);
+            CPlaybackWindow window;
+            QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.vecFiles, false));
+            QVERIFY(PlayFrom(window, recording.tmBegin));
+            QVERIFY(window.pController->GetPlaybackCamera()->SetSpeedTo(Controller::kFastestSpeed) != 0);
+            window.pController->SetTemperatureDisplay(true);
+            QVERIFY(WaitFor([&]() { return window.recorder.lstKinds.count(Controller::EventFileSwitched) >= nRound % 3; }));
+            window.pController.reset();
+            const int nSeen = window.recorder.lstKinds.size();
+            QTest::qWait(150);
+            QCOMPARE(window.recorder.lstKinds.size(), nSeen);
+        }
     }
 
     void destructionUnregistersAndLeavesTheReverseList()
