@@ -38,6 +38,9 @@ CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
     : QWidget(parent)
     , m_dtCurrent(QDateTime::currentDateTime())
 {
+    // The click signal may be queued.
+    static const int s_nTimeType = qRegisterMetaType<time_t>("time_t");
+    Q_UNUSED(s_nTimeType);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

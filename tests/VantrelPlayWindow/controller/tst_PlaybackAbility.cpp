@@ -67,6 +67,17 @@ QStringList DeviceReads()
     return lst;
 }
 
+// Every camera of the site without playback abilities: a device can what
+// one of its cameras can, so each row starts from nothing.
+void PlainCapabilities(sim::SiteData& site)
+{
+    for (sim::SiteCamera& camera : site.lstCameras) {
+        camera.playback = sim::SitePlaybackCaps();
+        camera.playback.tag = false;
+        camera.nDeviceType = 0;
+    }
+}
+
 int LoginOfController(const char* szGuid)
 {
     sim::SiteController controller;
@@ -148,6 +159,7 @@ private slots:
         QFETCH(QVariantMap, caps);
         QFETCH(QVariantMap, record);
         m_host.EditSite([caps](sim::SiteData& site) {
+            PlainCapabilities(site);
             for (sim::SiteCamera& camera : site.lstCameras) {
                 if (camera.nId != kEntrance) continue;
                 sim::SitePlaybackCaps& p = camera.playback;
@@ -212,6 +224,7 @@ private slots:
         QFETCH(QVariantMap, caps);
         QFETCH(QStringList, reads);
         m_host.EditSite([caps](sim::SiteData& site) {
+            PlainCapabilities(site);
             for (sim::SiteCamera& camera : site.lstCameras) {
                 if (camera.nId != kEntrance) continue;
                 camera.playback.cameraKind = caps.value("cameraKind", 0).toInt();
@@ -240,6 +253,7 @@ private slots:
     void failedReads()
     {
         m_host.EditSite([](sim::SiteData& site) {
+            PlainCapabilities(site);
             for (sim::SiteCamera& camera : site.lstCameras) {
                 if (camera.nId != kEntrance) continue;
                 camera.playback.tag = true;

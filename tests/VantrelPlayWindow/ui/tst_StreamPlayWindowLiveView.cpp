@@ -65,6 +65,8 @@ private slots:
                 if (camera.nId == static_cast<int>(kLobby)) camera.nDeviceCategory = 100;
                 if (camera.nId == static_cast<int>(kServer)) camera.nKind = 4;
                 camera.nLinkedDoorId = camera.nId == static_cast<int>(kEntrance) ? 1 : -1;
+                // The encrypted-stream cases expect no stored key but the keyed camera's.
+                camera.streamKey.storedKey.clear();
             }
         });
     }
