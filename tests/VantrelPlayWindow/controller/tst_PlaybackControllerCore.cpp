@@ -278,6 +278,115 @@ private slots:
         QCOMPARE(OsdSignals(signalLog).size(), nTold);
     }
 
+    // Too little room for a clip: the next tick stops it, with the notice,
+    // and tells no OSD time.
+    void timerStopsAClipWithoutRoom()
+    {
+        COneFile recording;
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+        QVERIFY(PlayFrom(window, recording.tmBegin + 30));
+        QVERIFY(window.pController->StartClips());
+        QVERIFY(WaitFor([&]() { return window.recorder.lstKinds.contains(Controller::EventClipStarted); }));
+        QTest::qWait(500);   // a few frames into the clip
+        StandIn::Script::Instance().SetAnswer("CSystemStatusMonitor::IsRecordSapceEnough", false);
+        CSignalLog signalLog(*window.pController);
+        StandIn::Journal::Instance().Clear();
+
+        window.pController->OnTimerout();
+        QVERIFY(!window.pController->IsClips());
+        QCOMPARE(HostCalls().first(), QStringLiteral("event Insufficient HDD space."));
+        QCOMPARE(OsdSignals(signalLog), QStringList());
+        // The clip's file is finished and logged as usual.
+        QVERIFY(WaitFor([&]() { return window.recorder.lstKinds.contains(Controller::EventClipFinished); }, 10000));
+        QVERIFY(HostCalls().filter(QRegularExpression("^video 80[78]:101:.*\\.mp4$")).size() == 2);
+    }
+
+    void restoreRefusals()
+    {
+        CPlaybackWindow window;
+        PlaybackStateStruct struState;
+        struState.bPlaying = true;
+        QVERIFY(!window.pController->RestorePlaybackState(struState));   // nothing bound
+        COneFile recording;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+        StandIn::Script::Instance().SetAnswer("CPublicClientController::CheckCameraOperRight", false, 1);
+        QVERIFY(!window.pController->RestorePlaybackState(struState));
+        QCOMPARE(m_host.Calls("CBasePlayback::StartSequencePlayback"), 0);
+    }
+
+    // A saved playback plays again in its direction from its time; once it
+    // has started, its speed, pause, clip and sound follow, and the saved
+    // abilities are back.
+    void restorePlaysTheSavedState_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::newRow("forward") << false;
+        QTest::newRow("reverse") << true;
+    }
+
+    void restorePlaysTheSavedState()
+    {
+        QFETCH(bool, reverse);
+        COneFile recording;
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+
+        PlaybackStateStruct struState;
+        struState.bPlaying = true;
+        struState.bReverse = reverse;
+        struState.bPause = true;
+        struState.bClips = !reverse;
+        struState.tmOSD = recording.tmBegin + 200;
+        struState.iSpeed = 2;
+        struState.bOpenSound = !reverse;   // reverse play has no sound
+        struState.uVolume = 30;
+        struState.struAbility.bSupportReversePlay = true;
+        struState.struAbility.bSupportTag = true;
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(window.pController->RestorePlaybackState(struState));
+        QVERIFY(window.pController->IsSupportTag());
+
+        Replix::CPlaybackCamera* pPlayback = window.pController->GetPlaybackCamera();
+        QVERIFY(WaitFor([&]() { return pPlayback->IsPause(); }));
+        QCOMPARE(pPlayback->IsReversePlaybacking(), reverse);
+        QCOMPARE(pPlayback->GetPlaybackSpeed(), 2);
+        QCOMPARE(pPlayback->IsClips(), !reverse);
+        QCOMPARE(pPlayback->IsOpenSound(), !reverse);
+        if (!reverse) {
+            QCOMPARE(int(pPlayback->GetVolume()), 30);
+        }
+        const StandIn::JournalEntry start = StandIn::Journal::Instance().Last(
+            reverse ? "CBasePlayback::StartReversePlayback" : "CBasePlayback::StartSequencePlayback");
+        QCOMPARE(start.mapArgs.value("start").toLongLong(), qlonglong(struState.tmOSD));
+        QCOMPARE(StandIn::Journal::Instance().Last("CBasePlayback::SetPlaybackTime").mapArgs.value("time").toLongLong(),
+                 qlonglong(struState.tmOSD));
+        // Applied once: the saved state is gone after the start.
+        QCOMPARE(window.pController->GetPlaybackState().iSpeed, 2);
+        QCOMPARE(m_host.Calls("CBasePlayback::Pause"), 1);
+    }
+
+    void restoreOfAStoppedStateStops()
+    {
+        COneFile recording;
+        CPlaybackWindow window;
+        QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
+        QVERIFY(PlayFrom(window, recording.tmBegin + 30));
+        const PlaybackStateStruct struPlaying = window.pController->GetPlaybackState();
+        QVERIFY(struPlaying.bPlaying);
+        QVERIFY(!struPlaying.bReverse);
+        QVERIFY(struPlaying.tmOSD >= recording.tmBegin + 30);
+
+        PlaybackStateStruct struSyncStopped;
+        struSyncStopped.bSync = true;
+        QVERIFY(window.pController->RestorePlaybackState(struSyncStopped));
+        QVERIFY(window.pController->IsPlaybacking());   // synchronous: the stopped state only, which waits for the stop
+
+        QVERIFY(window.pController->RestorePlaybackState(PlaybackStateStruct()));
+        QVERIFY(!window.pController->IsPlaybacking());
+        QCOMPARE(ValueChar(*window.pController, Controller::ElementStopEnabled), QLatin1Char('0'));
+    }
+
     void displayRegionAndMirrorsWhilePlaying()
     {
         COneFile recording;
