@@ -502,6 +502,28 @@ private slots:
         }
     }
 
+    // The camera delegate the controller makes tells the end of the
+    // recording once; the stop that follows tells nothing more.
+    void endOfTheRecordingIsToldOnce()
+    {
+        CShortFiles recording(2, 2);
+        QWidget window;
+        Controller controller(&window);
+        controller.SetDisplayWindow(&window);
+        QVERIFY(controller.SetParams(Camera(kEntrance), recording.vecFiles, false));
+        StandIn::Journal::Instance().Clear();
+        Replix::PlaybackParam param;
+        param.tmStart = recording.tmBegin;
+        QVERIFY(controller.GetPlaybackCamera()->StartSequencePlayback(param));
+        QVERIFY(controller.GetPlaybackCamera()->SetSpeedTo(Controller::kFastestSpeed) != 0);
+        const QString strNotice = QStringLiteral("event Entrance Camera Playback complete.");
+        QVERIFY(WaitFor([&]() { return HostCalls().contains(strNotice); }));
+        controller.StopPlayback();
+        QTest::qWait(300);
+        QCOMPARE(HostCalls().count(strNotice), 1);
+        QCOMPARE(HostCalls().filter("log 803").size(), 1);   // the end; StopPlayback had nothing left to stop
+    }
+
     void destructionUnregistersAndLeavesTheReverseList()
     {
         std::unique_ptr<Controller> pController(new Controller(nullptr));
