@@ -14,6 +14,7 @@
 #include <Replix/PlaybackCamera.h>
 #include <Replix/PlaybackFile.h>
 #include <Replix/PlaybackParam.h>
+#include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
 #include "controller/playback/BaseCameraPlaybackController.h"
@@ -242,6 +243,21 @@ private slots:
         QCOMPARE(State(*window.pController), ready);
         QVERIFY(StartPlaying(window, recording, Forward));
         QCOMPARE(window.recorder.StateAt(Controller::EventStarted), playing);
+    }
+
+    // With the temperature display on, playing shows and enables its control
+    // and registers the thermometry again for the new playback.
+    void temperatureDisplayWhilePlaying()
+    {
+        CPlaybackWindow window;
+        CRecording recording;
+        QVERIFY(Bind(window, recording));
+        window.pController->SetTemperatureDisplay(true);
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(StartPlaying(window, recording, Forward));
+        QCOMPARE(window.recorder.StateAt(Controller::EventStarted),
+                 With(kForwardPlaying, {{41, '1'}, {42, '1'}}));
+        QVERIFY(StandIn::Journal::Instance().Last("CBasePlayback::ReisterPlaybackThermometricDataFun").mapArgs.value("callback").toBool());
     }
 
     void synchronousPlayback()
