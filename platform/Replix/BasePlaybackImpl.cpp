@@ -221,7 +221,7 @@ bool CBasePlaybackImpl::Bind(WId hWndNew, const vantreldesk::CameraStruct& struN
     sim::video::CPlaybackSource::Hooks hooks;
     hooks.notify = [this](int nCode, int nModule, int nError, int nFile) { OnSourceNotify(nCode, nModule, nError, nFile); };
     hooks.overlay = [this](QImage& frame, qint64) { OnOverlay(frame); };
-    hooks.frame = [this](const QImage& frame, qint64 nUtcMs) { OnFrame(frame, nUtcMs); };
+    hooks.frame = [this](const QImage&, qint64 nUtcMs) { OnFrame(nUtcMs); };
     pSource.reset(new sim::video::CPlaybackSource(nCameraId, hWnd, vecRecordFiles, std::move(hooks),
         s_bManualPacing ? sim::video::CPlaybackSource::Pacing::Manual : sim::video::CPlaybackSource::Pacing::RealTime));
     pSource->SetDisplayRegion(arrRegion[0], arrRegion[1], arrRegion[2], arrRegion[3]);
@@ -442,12 +442,8 @@ void CBasePlaybackImpl::OnOverlay(QImage& frame)
     });
 }
 
-void CBasePlaybackImpl::OnFrame(const QImage& frame, qint64 nUtcMs)
+void CBasePlaybackImpl::OnFrame(qint64 nUtcMs)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutexFrame);
-        imageLast = frame;
-    }
     clip.OnFrame(nUtcMs);
     if (!vecThermalRules.isEmpty()) {
         slotThermometry.Call([this, nUtcMs](PlaybackThermometricDataFun pfn, void* pUser) {
