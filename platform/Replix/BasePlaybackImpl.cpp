@@ -269,9 +269,17 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
         bReverse = bReverseNew;
         bConvert = !bReverseNew && param.bSecondFlag;
         bSound = false;
+        {
+            std::lock_guard<std::mutex> lock(mutexStarted);
+            bStartedPosted = false;
+        }
         if (!pSource->Start(static_cast<qint64>(param.tmStart) * 1000, bReverseNew)) {
             ReportError(kErrorNoRecording, QStringLiteral("No recording at or after the time in the playing direction."));
         } else {
+            {
+                std::unique_lock<std::mutex> lock(mutexStarted);
+                cvStarted.wait_for(lock, std::chrono::seconds(5), [this] { return bStartedPosted; });
+            }
             bPlaying = true;
             nPort = NextPort();
             nStreamHandle = NextStreamHandle();
@@ -407,8 +415,13 @@ void CBasePlaybackImpl::OnSourceNotify(int nCode, int nErrorModule, int nErrorCo
         nValue1 = pSource ? pSource->Step() : 0;
     }
     Post(nCode, nValue1, nValue2, nErrorModule, nErrorCode, pFile);
-    if (nCode == CPlaybackObserver::kPlaybackStarted && bKeyRejected) {
-        Post(CPlaybackObserver::kStreamEncrypted);
+    if (nCode == CPlaybackObserver::kPlaybackStarted) {
+        if (bKeyRejected) Post(CPlaybackObserver::kStreamEncrypted);
+        {
+            std::lock_guard<std::mutex> lock(mutexStarted);
+            bStartedPosted = true;
+        }
+        cvStarted.notify_all();
     }
 }
 

@@ -8,6 +8,7 @@
 // worker (the source's hooks) reads the bound camera, files and rules,
 // which change only while no worker runs.
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,6 +90,11 @@ public:
     std::atomic<bool> bEnded{false};        // the worker reached the end
     std::atomic<bool> bSawStopped{false};   // the worker notified its stop
     std::atomic<bool> bReverse{false};
+    // The worker's start notifications are posted before Start returns, so
+    // that they come before those of the calls that follow.
+    std::mutex mutexStarted;
+    std::condition_variable cvStarted;
+    bool bStartedPosted = false;
     bool bConvert = false;
     long nPort = -1;
     int nStreamHandle = -1;

@@ -13,11 +13,6 @@ namespace Replix {
 
 namespace {
 
-QString FrameTimeText(qint64 nUtcMs)
-{
-    return QDateTime::fromMSecsSinceEpoch(nUtcMs).toString(QStringLiteral("yyyyMMddhhmmss"));
-}
-
 bool InFiles(const QVector<sim::video::RecordFile>& vecFiles, qint64 nUtcMs)
 {
     const qint64 nSecond = nUtcMs / 1000;
@@ -88,8 +83,8 @@ CClipRecorder::Result CClipRecorder::Write(int nCameraId, QSize size, int nFps,
         return r;
     }
     const QString strBase = sim::video::CCaptureFolder::UniqueBase(
-        QStringLiteral("%1/cam%2_%3_%4").arg(sim::video::CCaptureFolder::ClipFolder()).arg(nCameraId)
-            .arg(FrameTimeText(nFirstMs), FrameTimeText(nLastMs)),
+        sim::video::CMp4Writer::ClipBase(sim::video::CCaptureFolder::Path(), nCameraId,
+                                         QDateTime::fromMSecsSinceEpoch(nFirstMs), QDateTime::fromMSecsSinceEpoch(nLastMs)),
         {QStringLiteral(".mp4"), QStringLiteral(".jpg")});
     r.strVideo = strBase + QStringLiteral(".mp4");
     r.strPicture = strBase + QStringLiteral(".jpg");
