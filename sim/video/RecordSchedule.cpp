@@ -1,11 +1,10 @@
 #include "RecordSchedule.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <utility>
 #include <vector>
-
-#include <QDateTime>
 
 #include <sim/Site.h>
 
@@ -42,6 +41,20 @@ struct Interval
     bool bATM;
 };
 
+// The date of a day since 1970-01-01 (proleptic Gregorian calendar).
+void CivilFromDays(qint64 nDays, int* pYear, int* pMonth, int* pDay)
+{
+    nDays += 719468;
+    const qint64 nEra = FloorDiv(nDays, 146097);
+    const qint64 nDayOfEra = nDays - nEra * 146097;
+    const qint64 nYearOfEra = (nDayOfEra - nDayOfEra / 1460 + nDayOfEra / 36524 - nDayOfEra / 146096) / 365;
+    const qint64 nDayOfYear = nDayOfEra - (365 * nYearOfEra + nYearOfEra / 4 - nYearOfEra / 100);
+    const qint64 nMonthIndex = (5 * nDayOfYear + 2) / 153;
+    *pDay = static_cast<int>(nDayOfYear - (153 * nMonthIndex + 2) / 5 + 1);
+    *pMonth = static_cast<int>(nMonthIndex < 10 ? nMonthIndex + 3 : nMonthIndex - 9);
+    *pYear = static_cast<int>(nYearOfEra + nEra * 400 + (*pMonth <= 2 ? 1 : 0));
+}
+
 const SiteRecordRule& DefaultRule()
 {
     static const SiteRecordRule rule;
@@ -61,10 +74,19 @@ RecordFile MakeFile(int nCameraId, const Interval& source, qint64 nBegin, qint64
     file.nFileKind = source.nFileKind;
     file.nRecordType = source.nRecordType;
     file.bATM = source.bATM;
-    file.strName = QStringLiteral("cam%1_%2_%3")
-                       .arg(nCameraId)
-                       .arg(QDateTime::fromSecsSinceEpoch(nBegin, Qt::UTC).toString(QStringLiteral("yyyyMMddhhmmss")))
-                       .arg(source.nRecordType, 2, 10, QLatin1Char('0'));
+    // cam<id>_<yyyyMMddhhmmss of the begin, UTC>_<record type>; formatted
+    // by hand: a month's files are named in one search.
+    const qint64 nDays = FloorDiv(nBegin, kDaySeconds);
+    const qint64 nSecondOfDay = nBegin - nDays * kDaySeconds;
+    int nYear = 0;
+    int nMonth = 0;
+    int nDay = 0;
+    CivilFromDays(nDays, &nYear, &nMonth, &nDay);
+    char szName[64];
+    std::snprintf(szName, sizeof szName, "cam%d_%04d%02d%02d%02d%02d%02d_%02d", nCameraId, nYear, nMonth, nDay,
+                  static_cast<int>(nSecondOfDay / 3600), static_cast<int>(nSecondOfDay / 60 % 60),
+                  static_cast<int>(nSecondOfDay % 60), source.nRecordType);
+    file.strName = QString::fromLatin1(szName);
     file.nSize = static_cast<quint64>(nEnd - nBegin) * kRecordBytesPerSecond;
     return file;
 }

@@ -69,6 +69,13 @@ QStringList Describe(const QVector<RecordFile>& vecFiles)
     return lst;
 }
 
+// cam<id>_<begin as yyyyMMddhhmmss, UTC>_<record type, two digits>.
+QString Name(const RecordFile& f)
+{
+    return QStringLiteral("cam7_%1_%2").arg(QDateTime::fromSecsSinceEpoch(f.nBegin, Qt::UTC).toString(QStringLiteral("yyyyMMddhhmmss")))
+        .arg(f.nRecordType, 2, 10, QLatin1Char('0'));
+}
+
 QVector<RecordFile> Files(const SiteCamera& camera, qint64 nFrom, qint64 nTo)
 {
     return FilesFor(camera, {}, {}, nFrom, nTo, kNow);
@@ -175,11 +182,20 @@ private slots:
             QVERIFY(vecMonth.at(i).nBegin < vecMonth.at(i).nEnd);
             QCOMPARE(vecMonth.at(i).nSize, quint64(vecMonth.at(i).nEnd - vecMonth.at(i).nBegin) * sim::video::kRecordBytesPerSecond);
             setNames.insert(vecMonth.at(i).strName);
+            QCOMPARE(vecMonth.at(i).strName, Name(vecMonth.at(i)));
             if (i > 0) {
                 QVERIFY2(vecMonth.at(i - 1).nEnd <= vecMonth.at(i).nBegin, qPrintable(QString::number(i)));
             }
         }
         QCOMPARE(setNames.size(), vecMonth.size());
+        // Names over leap days and century years.
+        for (const QDateTime& t : {QDateTime(QDate(2024, 2, 29), QTime(23, 0), Qt::UTC), QDateTime(QDate(2000, 3, 1), QTime(1, 0), Qt::UTC),
+                                   QDateTime(QDate(2100, 3, 1), QTime(0, 0), Qt::UTC)}) {
+            const qint64 nAt = t.toSecsSinceEpoch();
+            const QVector<RecordFile> vecFiles = FilesFor(Camera({Continuous(60, 1)}), {}, {}, nAt - 1, nAt, nAt + kHour);
+            QCOMPARE(vecFiles.size(), 1);
+            QCOMPARE(vecFiles.first().strName, Name(vecFiles.first()));
+        }
 
         for (const auto& range : {std::make_pair(kNow - 10 * kDay - 100, kNow - 10 * kDay + 4000),
                                   std::make_pair(kNow - 3 * kDay + 1, kNow - 3 * kDay + 2),

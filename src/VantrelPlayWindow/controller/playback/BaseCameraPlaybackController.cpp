@@ -10,6 +10,7 @@
 #include <Corvane/GuidUtil.h>
 #include <Corvane/Log.h>
 #include <DevLinkSDK/DevLinkSDK.h>
+#include <Featurix/ConfigCapXML.h>
 #include <Replix/PlaybackCamera.h>
 #include <Replix/ReplixUtil.h>
 #include <VantrelGUIToolkit/TextCodec.h>
@@ -422,6 +423,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         } else {
             AbilityManager()->RemoveReversePlayback(m_uReversePlaybackKey);
         }
+        Host()->WritePlaybackLog(kLogPlaybackStarted, eventPlayback.GetCameraStruct());
         break;
     case EventStarted:
         SetPlayingState();
@@ -485,6 +487,11 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         const std::string strFile = eventPlayback.GetFilePath();
         const vantreldesk::CameraStruct struCamera = eventPlayback.GetCameraStruct();
         Notices()->ShowInformationAtScreenRightBottom(FromLocal(strFile), ParentWindow(), true, false, false);
+        CPublicClientController* pHost = Host();
+        pHost->WriteVideoLog(kLogClipStarted, m_tmClipStart, struCamera, strFile, eventPlayback.GetPicturePath(),
+                             eventPlayback.GetFileBegTime(), eventPlayback.GetFileEndTime());
+        pHost->WriteVideoLog(kLogClipFinished, time(nullptr), struCamera, strFile, eventPlayback.GetPicturePath(),
+                             eventPlayback.GetFileBegTime(), eventPlayback.GetFileEndTime());
         m_tmClipStart = time(nullptr);
         break;
     }
@@ -496,6 +503,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         emit SignalPictureSizeChanged();
         break;
     case EventSnapshotTaken:
+        Host()->WriteSnapshotLog(kLogPlaybackSnapshot, eventPlayback.GetCameraStruct(), eventPlayback.GetFilePath());
         break;
     case EventEncryptedStream:
         if (!HandleEncryptedStream(eventPlayback)) {
@@ -524,6 +532,7 @@ void CBaseCameraPlaybackController::HandleStopEvent(const CPlaybackRemoteEvent& 
     SetStoppedState();
     emit SignalPlaybackStopped();
     emit SignalPlayStateChanged();
+    Host()->WritePlaybackLog(kLogPlaybackStopped, eventPlayback.GetCameraStruct());
 }
 
 bool CBaseCameraPlaybackController::HandleEncryptedStream(const CPlaybackRemoteEvent& eventPlayback)
@@ -557,8 +566,31 @@ bool CBaseCameraPlaybackController::HandleEncryptedStream(const CPlaybackRemoteE
 
 bool CBaseCameraPlaybackController::IsStreamKeyRejected(vantreldesk::ICamera* pCamera)
 {
-    Q_UNUSED(pCamera);
-    return false;
+    if (!pCamera) {
+        return false;
+    }
+    const int nLoginId = pCamera->GetLoginID();
+    Featurix::NetworkCap struCap;
+    if (!Featurix::ConfigCapXML::GetCheckInfoCfg(nLoginId, struCap) || !struCap.bSupportCheckInfo) {
+        return false;
+    }
+    const std::string strGuid = Corvane::GuidUtil::CreateGuid();
+    std::string strSource = strGuid.substr(0, kCheckInfoGuidChars) + pCamera->GetStreamKey();
+    char szHash[Replix::kSHAEncryptTargetSize] = {};
+    const int nDigest = Replix::SHAEncrypt(szHash, strSource.c_str(), Replix::kSHA256);
+    // The key leaves memory as soon as it is hashed.
+    std::fill(strSource.begin(), strSource.end(), '\0');
+    if (nDigest == 0) {
+        return false;
+    }
+    Featurix::CheckInfoCfg struCfg;
+    struCfg.strGuid = strGuid;
+    struCfg.strHash = szHash;
+    std::fill(std::begin(szHash), std::end(szHash), '\0');
+    Featurix::ResponseStatus struStatus;
+    const bool bAccepted = Featurix::ConfigCapXML::SetCheckInfoCfg(nLoginId, struCfg, struStatus);
+    std::fill(struCfg.strHash.begin(), struCfg.strHash.end(), '\0');
+    return !bAccepted && WKL_GetLastError() == Featurix::ConfigCapXML::kErrorCheckInfoRefused;
 }
 
 void CBaseCameraPlaybackController::ShowEventError(const CPlaybackRemoteEvent& eventPlayback,

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include <QtGlobal>
+#include <Featurix/ChannelInfoAbility.h>
 #include <vantreldesk/CameraStruct.h>
 
 namespace VantrelPlayWindow {
@@ -45,14 +45,18 @@ bool CPlaybackAbilityManager::IsReversePlayback(uint uKey) const
 
 bool CPlaybackAbilityManager::IsSupportSyncPlayback(const vantreldesk::CameraStruct& struCamera) const
 {
-    Q_UNUSED(struCamera);
-    return true;
+    return struCamera.GetPlaybackLimit() != kNoSyncPlayback;
 }
 
 bool CPlaybackAbilityManager::IsEagleEyeCamera(const vantreldesk::CameraStruct& struCamera) const
 {
-    Q_UNUSED(struCamera);
-    return false;
+    Featurix::ChannelInfo struInfo;
+    int nError = 0;
+    if (!Featurix::ChannelInfoAbility::GetChannelInfoAbility(struInfo, nError, struCamera.nDeviceLoginID,
+                                                             struCamera.struChannel.nChannelNo, std::string())) {
+        return false;
+    }
+    return struInfo.bEagleEye;
 }
 
 } // namespace VantrelPlayWindow
