@@ -389,6 +389,17 @@ private:
     std::string m_strTelunoSession;
 
     // --- operations: private helpers (OPS) ---
+    // The sound of the playback now, kept when bRemember (the playing
+    // direction is about to change), otherwise forgotten.
+    void RememberSound(bool bRemember);
+    // The snapshot's preconditions (right, space, playing) and the library's
+    // snapshot; each refusal shown as the operation shows it.
+    bool TakeLibrarySnapshot();
+    // The host's object of the bound camera (found by the record's id), which
+    // keeps the camera's eagle-eye playback record; null without one.
+    vantreldesk::ICamera* EagleEyeCameraObject() const;
+    // Hands a kept rotation to the library as it is (not added to itself).
+    bool ApplyStoredRotation(float fRotateX, float fRotateY, float fZoom);
 };
 
 } // namespace VantrelPlayWindow
