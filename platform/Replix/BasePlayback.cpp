@@ -348,9 +348,11 @@ bool CBasePlayback::EagleEyeRotate(tagTAVRIXSRTransformParam* pParam)
     const bool bOk = d.IsRunning() && pParam;
     if (!bOk) ReportError(kErrorNotPlaying, QStringLiteral("No playback runs."));
     QVariantMap mapArgs;
-    if (pParam) {
-        mapArgs = {{"startX", pParam->fStartX}, {"startY", pParam->fStartY}, {"endX", pParam->fEndX},
-                   {"endY", pParam->fEndY}, {"zoom", pParam->fZoom}};
+    if (pParam && pParam->pfValues) {
+        const float* pfValues = pParam->pfValues;
+        mapArgs = {{"horizontal", pfValues[tagTAVRIXSRTransformParam::ValueHorizontal]},
+                   {"vertical", pfValues[tagTAVRIXSRTransformParam::ValueVertical]},
+                   {"zoom", pfValues[tagTAVRIXSRTransformParam::ValueZoom]}};
     }
     d.Record("EagleEyeRotate", mapArgs, bOk);
     return bOk;
