@@ -448,6 +448,13 @@ void TestPlaybackOperations::reverseToForwardReopensSoundAtTheOldVolume()
         StandIn::Journal::Instance().Clear();
     }
 
+    // A refused forward start leaves reverse play and the kept sound alone.
+    StandIn::Script::Instance().SetAnswer("CBasePlayback::StartSequencePlayback", false, 1);
+    QVERIFY(!controller.StartSequencePlayback(kFirstBegin));
+    QVERIFY(Tick());
+    QVERIFY(controller.IsReversePlaybacking());
+    StandIn::Journal::Instance().Clear();
+
     // Back to forward play: the sound opens again at the old volume, once
     // forward play has started.
     QVERIFY(controller.StartSequencePlayback(kFirstBegin));
