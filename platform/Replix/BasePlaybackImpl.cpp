@@ -273,7 +273,9 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
             std::lock_guard<std::mutex> lock(mutexStarted);
             bStartedPosted = false;
         }
+        nPort = NextPort();
         if (!pSource->Start(static_cast<qint64>(param.tmStart) * 1000, bReverseNew)) {
+            nPort = -1;
             ReportError(kErrorNoRecording, QStringLiteral("No recording at or after the time in the playing direction."));
         } else {
             {
@@ -281,14 +283,13 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
                 cvStarted.wait_for(lock, std::chrono::seconds(5), [this] { return bStartedPosted; });
             }
             bPlaying = true;
-            nPort = NextPort();
             nStreamHandle = NextStreamHandle();
             std::lock_guard<std::mutex> lock(AllMutex());
             HandleCameras()[nStreamHandle] = nCameraId;
             bOk = true;
         }
     }
-    mapArgs.insert("port", static_cast<qlonglong>(bOk ? nPort : -1));
+    mapArgs.insert("port", static_cast<qlonglong>(bOk ? nPort.load() : -1));
     StandIn::Journal::Instance().Record(kLibrary, strCall, mapArgs, bOk);
     return bOk;
 }

@@ -96,7 +96,7 @@ public:
     std::condition_variable cvStarted;
     bool bStartedPosted = false;
     bool bConvert = false;
-    long nPort = -1;
+    std::atomic<long> nPort{-1};    // the frame worker reads it for the draw callback
     int nStreamHandle = -1;
     bool bSound = false;
     unsigned short uVolume = 50;
