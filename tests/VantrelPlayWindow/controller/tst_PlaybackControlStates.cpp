@@ -213,6 +213,15 @@ private slots:
         QVERIFY(WaitForKind(window, Controller::EventStopped));
 
         QCOMPARE(window.recorder.StateAt(kind), expected);
+        // Every notification came to the GUI thread, in the library's order.
+        QVERIFY(window.recorder.bAllOnGuiThread);
+        QList<int> lstSteps;
+        for (const int nKind : window.recorder.lstKinds) {
+            if (QList<int>{1, 2, 8, 10, 12, 5}.contains(nKind) && !lstSteps.contains(nKind)) {
+                lstSteps << nKind;
+            }
+        }
+        QCOMPARE(lstSteps, (QList<int>{1, 2, 8, 10, 12, 5}));
         // The display window paints itself again once playback stopped.
         QVERIFY(window.window.updatesEnabled());
     }

@@ -358,6 +358,10 @@ void TestPlaybackOperations::seekReverseAndFramesShowTheirExactFrame()
     QVERIFY(Tick());
     QCOMPARE(controller.GetOSDTime(), kFirstBegin + 40);
     QCOMPARE(Shown(window), qMakePair(int(kEntrance), qint64(kFirstBegin + 40)));
+    // The picture is the camera's frame of that time, whole.
+    const QImage shown = sim::video::CLiveSink::ForWindow(window.winId())->LatestFrame();
+    const QImage expected = sim::video::CFrameRenderer::Render(kEntrance, qint64(kFirstBegin + 40) * 1000, shown.size());
+    QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
 
     // Single frames step one frame period of recording each.
     for (int i = 0; i < kFps - 1; ++i) {
@@ -443,6 +447,13 @@ void TestPlaybackOperations::reverseToForwardReopensSoundAtTheOldVolume()
         QVERIFY(HostCalls().first().startsWith("error Entrance Camera|" + translator.Marked("open sound failed.") + "|"));
         StandIn::Journal::Instance().Clear();
     }
+
+    // A refused forward start leaves reverse play and the kept sound alone.
+    StandIn::Script::Instance().SetAnswer("CBasePlayback::StartSequencePlayback", false, 1);
+    QVERIFY(!controller.StartSequencePlayback(kFirstBegin));
+    QVERIFY(Tick());
+    QVERIFY(controller.IsReversePlaybacking());
+    StandIn::Journal::Instance().Clear();
 
     // Back to forward play: the sound opens again at the old volume, once
     // forward play has started.

@@ -225,13 +225,11 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
     }
     // Sound memory, read once forward play has started: from reverse play
     // the sound of the forward play before it (reverse play has no sound of
-    // its own), else nothing to reopen.
+    // its own), else nothing to reopen. Kept only when the start succeeds.
+    SoundMemory struSound;
     if (m_pPlaybackCamera->IsReversePlaybacking()) {
-        m_struSoundMemory = m_struSoundBeforeReverse.bValid ? m_struSoundBeforeReverse : CurrentSound();
-    } else {
-        m_struSoundMemory = SoundMemory();
+        struSound = m_struSoundBeforeReverse.bValid ? m_struSoundBeforeReverse : CurrentSound();
     }
-    m_struSoundBeforeReverse = SoundMemory();
 
     Replix::PlaybackParam param;
     param.tmStart = static_cast<int64_t>(tmStart);
@@ -254,6 +252,8 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
         ShowPlaybackError(tr("Playback failed!"));
         return false;
     }
+    m_struSoundMemory = struSound;
+    m_struSoundBeforeReverse = SoundMemory();
     SetPlayingState();
     emit SignalPlayStateChanged();
     return true;
@@ -277,9 +277,8 @@ bool CBaseCameraPlaybackController::StartReversePlayback(time_t tmStart, bool bF
         return false;
     }
     // The forward play's sound waits for the way back: reverse play has no
-    // sound, its start reopens nothing.
-    m_struSoundBeforeReverse = m_pPlaybackCamera->IsSequencePlaybacking() ? CurrentSound() : SoundMemory();
-    m_struSoundMemory = SoundMemory();
+    // sound, its start reopens nothing. Kept only when the start succeeds.
+    const SoundMemory struForwardSound = m_pPlaybackCamera->IsSequencePlaybacking() ? CurrentSound() : SoundMemory();
 
     Replix::PlaybackParam param;
     param.tmStart = static_cast<int64_t>(tmStart);
@@ -291,6 +290,8 @@ bool CBaseCameraPlaybackController::StartReversePlayback(time_t tmStart, bool bF
         ShowPlaybackError(tr("Playback failed!"));
         return false;
     }
+    m_struSoundBeforeReverse = struForwardSound;
+    m_struSoundMemory = SoundMemory();
     SetPlayingState();
     AbilityManager()->AddReversePlayback(m_uReversePlaybackKey);
     emit SignalPlayStateChanged();
