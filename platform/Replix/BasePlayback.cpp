@@ -175,11 +175,7 @@ bool CBasePlayback::Frame()
 bool CBasePlayback::Snapshot()
 {
     CBasePlaybackImpl& d = *m_pImpl;
-    QImage image;
-    {
-        std::lock_guard<std::mutex> lock(d.mutexFrame);
-        image = d.imageLast;
-    }
+    const QImage image = d.pSource ? d.pSource->LastPicture() : QImage();
     QString strReason;
     QString strPath;
     bool bOk = false;
@@ -188,8 +184,10 @@ bool CBasePlayback::Snapshot()
     } else if (!d.IsRunning() || image.isNull()) {
         ReportError(kErrorNoFrame, QStringLiteral("No picture to take."));
     } else {
+        // The host's picture type: a bitmap or a JPEG picture.
+        const int nPicType = CObjectSingleton<CPublicClientController>::Instance()->GetSnapshotPicType();
         strPath = sim::video::CSnapshotWriter::SnapshotPath(sim::video::CCaptureFolder::Path(), d.nCameraId,
-                                                           QDateTime::currentDateTime(), 0);
+                                                           QDateTime::currentDateTime(), nPicType);
         QString strError;
         bOk = sim::video::CSnapshotWriter::Save(image, strPath, &strError);
         if (bOk) {

@@ -221,7 +221,7 @@ bool CBasePlaybackImpl::Bind(WId hWndNew, const vantreldesk::CameraStruct& struN
     sim::video::CPlaybackSource::Hooks hooks;
     hooks.notify = [this](int nCode, int nModule, int nError, int nFile) { OnSourceNotify(nCode, nModule, nError, nFile); };
     hooks.overlay = [this](QImage& frame, qint64) { OnOverlay(frame); };
-    hooks.frame = [this](const QImage& frame, qint64 nUtcMs) { OnFrame(frame, nUtcMs); };
+    hooks.frame = [this](const QImage&, qint64 nUtcMs) { OnFrame(nUtcMs); };
     pSource.reset(new sim::video::CPlaybackSource(nCameraId, hWnd, vecRecordFiles, std::move(hooks),
         s_bManualPacing ? sim::video::CPlaybackSource::Pacing::Manual : sim::video::CPlaybackSource::Pacing::RealTime));
     pSource->SetDisplayRegion(arrRegion[0], arrRegion[1], arrRegion[2], arrRegion[3]);
@@ -273,7 +273,9 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
             std::lock_guard<std::mutex> lock(mutexStarted);
             bStartedPosted = false;
         }
+        nPort = NextPort();
         if (!pSource->Start(static_cast<qint64>(param.tmStart) * 1000, bReverseNew)) {
+            nPort = -1;
             ReportError(kErrorNoRecording, QStringLiteral("No recording at or after the time in the playing direction."));
         } else {
             {
@@ -281,14 +283,13 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
                 cvStarted.wait_for(lock, std::chrono::seconds(5), [this] { return bStartedPosted; });
             }
             bPlaying = true;
-            nPort = NextPort();
             nStreamHandle = NextStreamHandle();
             std::lock_guard<std::mutex> lock(AllMutex());
             HandleCameras()[nStreamHandle] = nCameraId;
             bOk = true;
         }
     }
-    mapArgs.insert("port", static_cast<qlonglong>(bOk ? nPort : -1));
+    mapArgs.insert("port", static_cast<qlonglong>(bOk ? nPort.load() : -1));
     StandIn::Journal::Instance().Record(kLibrary, strCall, mapArgs, bOk);
     return bOk;
 }
@@ -442,12 +443,8 @@ void CBasePlaybackImpl::OnOverlay(QImage& frame)
     });
 }
 
-void CBasePlaybackImpl::OnFrame(const QImage& frame, qint64 nUtcMs)
+void CBasePlaybackImpl::OnFrame(qint64 nUtcMs)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutexFrame);
-        imageLast = frame;
-    }
     clip.OnFrame(nUtcMs);
     if (!vecThermalRules.isEmpty()) {
         slotThermometry.Call([this, nUtcMs](PlaybackThermometricDataFun pfn, void* pUser) {

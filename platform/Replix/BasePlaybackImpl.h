@@ -96,7 +96,7 @@ public:
     std::condition_variable cvStarted;
     bool bStartedPosted = false;
     bool bConvert = false;
-    long nPort = -1;
+    std::atomic<long> nPort{-1};    // the frame worker reads it for the draw callback
     int nStreamHandle = -1;
     bool bSound = false;
     unsigned short uVolume = 50;
@@ -114,8 +114,6 @@ public:
     CCallbackSlot<PlaybackThermometricDataFun, void*> slotThermometry;
     std::atomic<long> nThermometryPort{-1};
     std::atomic<int> nThermometryLength{ThermometricDataInfo::kBlockSize};
-    std::mutex mutexFrame;
-    QImage imageLast;               // the picture of the frame shown last
     CClipRecorder clip;
 
     Avcore::CCallbackRegistry<CPlaybackObserver> observers;
@@ -127,7 +125,7 @@ private:
     void Deliver(const CPlaybackObserver::Param& param);     // the notification thread
     void OnSourceNotify(int nCode, int nErrorModule, int nErrorCode, int nFileIndex);   // frame worker
     void OnOverlay(QImage& frame);                            // frame worker
-    void OnFrame(const QImage& frame, qint64 nUtcMs);         // frame worker
+    void OnFrame(qint64 nUtcMs);                               // frame worker
     void ReleaseRun();
 };
 

@@ -28,9 +28,6 @@ enum ErrorCode : int {
 // The error module of a scripted failure of the device.
 constexpr int kModuleDevice = 1;
 
-// The camera kind of a cloud-service camera.
-constexpr int kCloudCameraKind = 100;
-
 void ReportError(int nCode, const QString& strReason)
 {
     CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(kLibrary, nCode, strReason);
@@ -87,7 +84,7 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     const int nOfflineCode = siteCamera.offlineErrorCode;
 
     static qint64 s_nSerial = 0;
-    d.strSession = d.struCamera.nKind == kCloudCameraKind
+    d.strSession = d.struCamera.IsCloudCamera()
         ? QStringLiteral("teluno-%1-%2").arg(nCameraId).arg(++s_nSerial).toStdString() : std::string();
 
     QVariantList lstTeluno;
@@ -100,6 +97,8 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     const int nDelayMs = StandIn::Script::Instance().AnswerOr<int>(QStringLiteral("CSearchFileCamera::SearchDelay"), 0);
     const vantreldesk::CameraStruct struCamera = d.struCamera;
     const SearchCameraRecordFilesParam p = param;
+    // The call goes into the journal before the notifications of its search.
+    d.Record("SearchRecordFiles", mapArgs, true);
     d.Start([&d, struCamera, p, nCameraId, bOffline, nOfflineModule, nOfflineCode, nScriptedError, lstTeluno, nDelayMs] {
         d.Notify(struCamera, CSearchObserver::kSearchStarted);
         for (const QVariant& v : lstTeluno) {
@@ -129,7 +128,6 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
             d.Notify(struCamera, CSearchObserver::kSearchSucceeded, 0, 0, true);
         }
     });
-    d.Record("SearchRecordFiles", mapArgs, true);
     return true;
 }
 

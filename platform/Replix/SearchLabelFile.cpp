@@ -82,6 +82,8 @@ bool CSearchLabelFile::SearchLabelFiles(const vantreldesk::ICamera* pCamera, std
     }
     const QString strName = FromLocal(strLabelName);
     const vantreldesk::CameraStruct struCamera = d.struCamera;
+    // The call goes into the journal before the notifications of its search.
+    d.Record("SearchLabelFiles", mapArgs, true);
     d.Start([&d, struCamera, nCameraId, vecSpans, strName] {
         d.Notify(struCamera, CSearchObserver::kSearchStarted);
         std::vector<std::unique_ptr<CPlaybackFile>> vecFound;
@@ -100,7 +102,6 @@ bool CSearchLabelFile::SearchLabelFiles(const vantreldesk::ICamera* pCamera, std
             d.Notify(struCamera, CSearchObserver::kSearchSucceeded, 0, 0, true);
         }
     });
-    d.Record("SearchLabelFiles", mapArgs, true);
     return true;
 }
 

@@ -24,6 +24,10 @@ namespace {
 constexpr int kMaxSide = 8190;       // MPEG-4 Visual sizes are 13-bit; kept even
 constexpr int kMaxFps = 1000;
 constexpr int kQuantizer = 3;        // constant quality: small files of a sharp picture
+// Frames waiting for the encoder hold at most this much (at least one frame
+// waits): a producer faster than the encoder waits for room instead of
+// filling the memory.
+constexpr qint64 kMaxQueuedBytes = 64 * 1024 * 1024;
 constexpr AVPixelFormat kSourceFormat = AV_PIX_FMT_RGB32;   // QImage::Format_RGB32 in memory
 constexpr AVPixelFormat kClipFormat = AV_PIX_FMT_YUV420P;
 
@@ -53,14 +57,16 @@ struct CMp4Writer::Impl
     SwsContext* pScaler = nullptr;
     std::thread worker;
 
-    mutable std::mutex mutex;        // guards everything below
-    std::condition_variable cond;
+    mutable std::mutex mutex;           // guards everything below
+    std::condition_variable cond;       // a frame was queued, or closing
+    std::condition_variable condRoom;   // a frame was taken off the queue, or closing
     std::deque<QImage> queue;
+    qint64 nQueuedBytes = 0;
     bool bOpen = false;
     bool bClosing = false;
-    QString strError;                // the first failure since Open
+    QString strError;                   // the first failure since Open
     QString strPath;
-    bool bCreated = false;           // the file did not exist before Open: a failed clip is removed
+    bool bCreated = false;              // the file did not exist before Open: a failed clip is removed
     QSize size;
     int nFps = 0;
     int nAdded = 0;
@@ -139,7 +145,9 @@ struct CMp4Writer::Impl
                 }
                 image = std::move(queue.front());
                 queue.pop_front();
+                nQueuedBytes -= image.sizeInBytes();
             }
+            condRoom.notify_all();
             if (!HasError()) {
                 Encode(image, nPts++);
             }
@@ -290,6 +298,7 @@ bool CMp4Writer::Open(const QString& strPath, QSize size, int nFps, const QDateT
         d.bClosing = false;
         d.strError.clear();
         d.queue.clear();
+        d.nQueuedBytes = 0;
         d.strPath = strPath;
         d.bCreated = bCreated;
         d.size = even;
@@ -308,12 +317,17 @@ void CMp4Writer::AddFrame(const QImage& frame)
     // A deep copy: the caller may paint on its image or free its buffer at once.
     QImage copy = frame.format() == QImage::Format_RGB32 ? frame.copy() : frame.convertToFormat(QImage::Format_RGB32);
     Impl& d = *m_p;
+    const qint64 nBytes = copy.sizeInBytes();
     {
-        std::lock_guard<std::mutex> lock(d.mutex);
+        std::unique_lock<std::mutex> lock(d.mutex);
+        d.condRoom.wait(lock, [&] {
+            return !d.bOpen || d.bClosing || d.queue.empty() || d.nQueuedBytes + nBytes <= kMaxQueuedBytes;
+        });
         if (!d.bOpen || d.bClosing) {
             return;
         }
         d.queue.push_back(std::move(copy));
+        d.nQueuedBytes += nBytes;
         ++d.nAdded;
     }
     d.cond.notify_one();
@@ -333,6 +347,7 @@ bool CMp4Writer::Close(QString* pError)
         d.bClosing = true;
     }
     d.cond.notify_one();
+    d.condRoom.notify_all();
     d.worker.join();
     d.Release(true);
     std::lock_guard<std::mutex> lock(d.mutex);

@@ -2,7 +2,8 @@
 // A clip file: MPEG-4 Visual video in an .mp4 file at a fixed frame rate
 // and size. Frames are handed in with AddFrame from any thread and encoded
 // on the writer's own thread, so the caller (a playback's worker painting at
-// the camera's rate) waits only for a copy. Each frame lasts 1/fps, so the
+// the camera's rate) waits only for a copy; a caller that hands in frames
+// faster than they are encoded waits for room once 64 MB of them wait. Each frame lasts 1/fps, so the
 // clip plays frames / fps seconds; the file's creation time is the time
 // given to Open. Failures are told as text, never by a crash.
 #include <memory>
@@ -37,7 +38,8 @@ public:
     // cannot be created fail with the reason in *pError (may be null).
     bool Open(const QString& strPath, QSize size, int nFps, const QDateTime& creationTime, QString* pError);
     // Queues a copy of the frame (any size and format: it is scaled to the
-    // clip's size). Ignored when the writer is not open. Thread-safe.
+    // clip's size); waits while the queue is full. Ignored when the writer
+    // is not open or is closing. Thread-safe.
     void AddFrame(const QImage& frame);
     // Encodes what is queued, flushes the encoder, writes the index (the
     // file is playable only after this), joins the thread. False with the

@@ -249,6 +249,26 @@ private slots:
                  QStringLiteral("/c/clip/cam101_20261223042640_20261223042741"));
     }
 
+    // Frames handed in far faster than they are encoded (more than the
+    // queue holds) wait for room: none is lost.
+    void fastProducerLosesNoFrame()
+    {
+        QTemporaryDir dir;
+        const QString strPath = dir.filePath(QStringLiteral("fast.mp4"));
+        const QSize size(1920, 1080);   // 8 MB a frame: 64 MB hold 8
+        const QImage frame = FrameOfSecond(0, size, QImage::Format_RGB32);
+        CMp4Writer writer;
+        QVERIFY(writer.Open(strPath, size, 25, kCreation, nullptr));
+        for (int i = 0; i < 40; ++i) {
+            writer.AddFrame(frame);
+        }
+        QString strError;
+        QVERIFY2(writer.Close(&strError), qPrintable(strError));
+        Mp4Info info;
+        QVERIFY(CMp4Probe::Probe(strPath, &info, nullptr));
+        QCOMPARE(info.nFrames, qint64(40));
+    }
+
     void probeRefusesWhatIsNoClip()
     {
         QTemporaryDir dir;

@@ -59,7 +59,7 @@ private:
     QList<Got> m_lst;
 };
 
-// A camera of the cloud service (kind 100 in its record).
+// A camera of the cloud service (camera kind 100 in its record).
 class CCloudCamera : public sim::CSimCamera
 {
 public:
@@ -67,7 +67,7 @@ public:
     vantreldesk::CameraStruct GetCameraStruct() const override
     {
         vantreldesk::CameraStruct stru = sim::CSimCamera::GetCameraStruct();
-        stru.nKind = 100;
+        stru.nDeviceCategory = vantreldesk::CameraStruct::kCloudCameraKind;
         return stru;
     }
 };
@@ -196,6 +196,50 @@ private slots:
         std::vector<Replix::CPlaybackFile*> vecFiles;
         QVERIFY(!search.GetFiles(vecFiles));
         search.SyncUnregisterObserver(&observer);
+    }
+
+    void fileClassesByKind_data()
+    {
+        QTest::addColumn<int>("nKind");
+        QTest::addColumn<int>("nRecordType");   // -1: the class has none
+        QTest::newRow("DVR") << 1 << 2;
+        QTest::newRow("event segment") << 2 << -1;
+        QTest::newRow("locked segment") << 3 << -1;
+        QTest::newRow("NAS") << 4 << 6;
+        QTest::newRow("NVR") << 5 << 1;
+        QTest::newRow("backup") << 6 << -1;
+        QTest::newRow("tag") << 7 << -1;
+        QTest::newRow("cloud") << 8 << 45;
+        QTest::newRow("unknown kind") << 9 << -1;
+    }
+
+    // The files of each kind are of the class a run-time cast looks for, and
+    // a copy (a playback's) keeps class, record type and ATM flag.
+    void fileClassesByKind()
+    {
+        QFETCH(int, nKind);
+        QFETCH(int, nRecordType);
+        const std::unique_ptr<Replix::CPlaybackFile> pMade =
+            Replix::CPlaybackFile::Create(nKind, 10, 20, "f", 5, nRecordType, true);
+        const std::unique_ptr<Replix::CPlaybackFile> pCopy = pMade->Clone();
+        for (const Replix::CPlaybackFile* p : {pMade.get(), pCopy.get()}) {
+            QCOMPARE(p->GetFileKind(), nKind);
+            QCOMPARE(p->GetFileBegTime(), time_t(10));
+            QCOMPARE(p->GetFileEndTime(), time_t(20));
+            QCOMPARE(p->GetFileSize(), uint64_t(5));
+            const auto* pContinuous = dynamic_cast<const Replix::CContinuousFile*>(p);
+            const auto* pCloud = dynamic_cast<const Replix::CTelunoFile*>(p);
+            QCOMPARE(dynamic_cast<const Replix::CDVRContinuousFile*>(p) != nullptr, nKind == 1);
+            QCOMPARE(dynamic_cast<const Replix::CNASContinuousFile*>(p) != nullptr, nKind == 4);
+            QCOMPARE(dynamic_cast<const Replix::CNVRContinuousFile*>(p) != nullptr, nKind == 5);
+            QCOMPARE(pCloud != nullptr, nKind == 8);
+            QCOMPARE(dynamic_cast<const Replix::CLabelFile*>(p) != nullptr, nKind == 7);
+            if (pContinuous) {
+                QCOMPARE(pContinuous->GetRecordType(), nRecordType);
+                QVERIFY(pContinuous->IsATM());
+            }
+            if (pCloud) QCOMPARE(pCloud->GetRecordType(), nRecordType);
+        }
     }
 
     void nullCameraIsRefused()

@@ -217,6 +217,14 @@ private slots:
         QCOMPARE(lstNotices.size(), lstGot.size());
         QVERIFY(!lstNotices.first().bGuiThread);
         QVERIFY(lstNotices.first().mapArgs.contains("thread"));
+        // The camera record carries the stored stream key; the journal never does.
+        QVERIFY(!m_camera.GetCameraStruct().strStreamKey.empty());
+        for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries()) {
+            QVariantMap map = e.mapArgs;
+            map.insert("result", e.vResult);
+            QVERIFY(!QJsonDocument(QJsonObject::fromVariantMap(map)).toJson()
+                         .contains(m_camera.GetCameraStruct().strStreamKey.c_str()));
+        }
         playback.SyncUnregisterObserver(&observer);
     }
 
@@ -469,6 +477,10 @@ private slots:
         const QString strSnapshot = QString::fromStdString(playback.GetLastSnapshotPath());
         QVERIFY(QFileInfo::exists(strSnapshot));
         QVERIFY(strSnapshot.contains(QStringLiteral("/snapshot/cam101_")));
+        // A bitmap when the host asks for picture type 1.
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("CPublicClientController::GetSnapshotPicType"), 1, 1);
+        QVERIFY(playback.Snapshot());
+        QVERIFY(QString::fromStdString(playback.GetLastSnapshotPath()).endsWith(QStringLiteral(".bmp")));
         StandIn::Script::Instance().SetAnswer(QStringLiteral("CBasePlayback::Snapshot"), false, 1);
         QVERIFY(!playback.Snapshot());
         QVERIFY(playback.StopPlayback());
