@@ -156,16 +156,20 @@ void PrintRound(const char* szName, const Round& round)
                 round.nFiles, round.dSearchMs, round.dBindMs, round.dColourMs, round.Total());
 }
 
-// Waits until the playback shows a frame whose time lies within a second of
-// tmTarget; the frames painted since nPaintedBefore, -1 on a timeout.
+// Waits until a frame painted after nPaintedBefore shows a time within a
+// second of tmTarget; the frames painted up to it (1: the next frame), -1 on
+// a timeout.
 qint64 FramesUntil(Replix::CPlaybackCamera& playback, time_t tmTarget, qint64 nPaintedBefore)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < kFrameTimeoutMs) {
+        // A frame painted since, showing the new time (the OSD time is the
+        // shown frame's).
+        const qint64 nPainted = playback.GetFrameCounters().nPainted - nPaintedBefore;
         const time_t tmShown = playback.GetOSDTime();
-        if (tmShown >= 0 && std::abs(static_cast<long long>(tmShown - tmTarget)) <= 1) {
-            return playback.GetFrameCounters().nPainted - nPaintedBefore;
+        if (nPainted > 0 && tmShown >= 0 && std::abs(static_cast<long long>(tmShown - tmTarget)) <= 1) {
+            return nPainted;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
@@ -199,7 +203,7 @@ std::vector<qint64> SeekLatencies(QWidget& window, int nSeeks)
     }
     Replix::PlaybackParam param;
     param.tmStart = tmBegin + 3600;
-    if (!playback.StartSequencePlayback(param) || FramesUntil(playback, param.tmStart, 0) < 0) {
+    if (!playback.StartSequencePlayback(param) || FramesUntil(playback, param.tmStart, -1) < 0) {
         playback.StopPlayback(true);
         return vecFrames;
     }

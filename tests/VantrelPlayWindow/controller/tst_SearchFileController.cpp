@@ -361,6 +361,84 @@ private slots:
         QTest::qWait(50);
     }
 
+    // Overlap of a range with the found files, bounds included.
+    void fileInTimeRange()
+    {
+        CSearchCameraFileController controller(nullptr);
+        CSignalLog log(controller);
+        const Range range;
+        QVERIFY(controller.SearchRecordFiles(Camera(kEntrance), range.tmStart, range.tmEnd));
+        QVERIFY(log.WaitFor("Complete"));
+        std::vector<Replix::CPlaybackFile*> vecFiles;
+        QVERIFY(controller.GetFiles(vecFiles));
+        QVERIFY(vecFiles.size() >= 2);
+        const Replix::CPlaybackFile* pFile = vecFiles.at(1);
+        const time_t tmBegin = pFile->GetFileBegTime();
+        const time_t tmEnd = pFile->GetFileEndTime();
+        QVERIFY(tmEnd - tmBegin > 2);
+        QVERIFY(controller.IsExistFileInTimeRange(tmBegin + 1, tmEnd - 1));    // inside
+        QVERIFY(controller.IsExistFileInTimeRange(tmBegin - 1, tmEnd + 1));    // covering
+        QVERIFY(controller.IsExistFileInTimeRange(tmEnd, tmEnd + 5));          // at the end bound
+        QVERIFY(controller.IsExistFileInTimeRange(tmBegin - 5, tmBegin));      // at the begin bound
+        const time_t tmLast = vecFiles.back()->GetFileEndTime();
+        QVERIFY(!controller.IsExistFileInTimeRange(tmLast + 86400, tmLast + 2 * 86400));
+        QVERIFY(controller.CalculateTotalSizeByTime(tmBegin, tmEnd) > 0);
+    }
+
+    // Tags of the found files: search, insert with its notice, rename,
+    // delete; failures with their texts in the tag controller's context.
+    void labels()
+    {
+        CSearchCameraFileController files(nullptr);
+        CSignalLog fileLog(files);
+        const Range range;
+        QVERIFY(files.SearchRecordFiles(Camera(kEntrance), range.tmStart, range.tmEnd));
+        QVERIFY(fileLog.WaitFor("Complete"));
+        std::vector<Replix::CPlaybackFile*> vecFiles;
+        QVERIFY(files.GetFiles(vecFiles));
+
+        CSearchLabelFileController labels(nullptr);
+        CSignalLog log(labels);
+        QSignalSpy spyInsert(&labels, &CSearchLabelFileController::SignalInsertLabelFile);
+        QSignalSpy spyRename(&labels, &CSearchLabelFileController::SignalModifyLabelName);
+        QSignalSpy spyDelete(&labels, &CSearchLabelFileController::SignalDeleteLabelFile);
+
+        StandIn::Script::Instance().SetAnswer("CSearchLabelFile::SearchLabelFiles", false, 1);
+        QVERIFY(!labels.SearchLabelFiles(Camera(kEntrance), vecFiles, std::string()));
+        QCOMPARE(log.lstWords, QStringList({"AboutToClear", "Clear", "Start", "Failed", "Complete"}));
+        QCOMPARE(LastErrorBox().value("operation").toString(), QStringLiteral("[L]Failed to search label file."));
+
+        log.lstWords.clear();
+        QVERIFY(labels.SearchLabelFiles(Camera(kEntrance), vecFiles, std::string()));
+        QVERIFY(log.WaitFor("Complete"));
+        QCOMPARE(log.lstWords, QStringList({"AboutToClear", "Clear", "Start", "Succ", "Complete"}));
+
+        const time_t tmTag = range.tmStart + 600;
+        const unsigned int uIndex = labels.InsertLabelFile(tmTag, -1, "door held");
+        QVERIFY(uIndex != CSearchLabelFileController::kNoLabel);
+        QCOMPARE(spyInsert.count(), 1);
+        QCOMPARE(spyInsert.at(0).at(0).toUInt(), uIndex);
+        const StandIn::JournalEntry notice =
+            StandIn::Journal::Instance().Last("CInformationMgr::ShowInformationAtScreenRightBottom");
+        QCOMPARE(notice.mapArgs.value("text").toString(),
+                 QString::fromStdString(Camera(kEntrance)->GetCameraName()) + " [L]insert label successful.");
+
+        QVERIFY(labels.ModifyLabelFile(uIndex, "door forced"));
+        QCOMPARE(spyRename.count(), 1);
+        QVERIFY(labels.DeleteLabelFiles(uIndex));
+        QCOMPARE(spyDelete.count(), 1);
+        const int nBoxes = ErrorBoxes();
+        QVERIFY(!labels.DeleteLabelFiles(100000));   // no such tag: false, no message
+        QCOMPARE(ErrorBoxes(), nBoxes);
+
+        StandIn::Script::Instance().SetAnswer("CSearchLabelFile::InsertLabelFile", false, 1);
+        QCOMPARE(labels.InsertLabelFile(tmTag, -1, "x"), CSearchLabelFileController::kNoLabel);
+        QCOMPARE(spyInsert.count(), 1);
+        QCOMPARE(ErrorBoxes(), nBoxes + 1);
+        QCOMPARE(LastErrorBox().value("operation").toString(), QStringLiteral("[L]insert label failed!"));
+        QCOMPARE(LastErrorBox().value("name").toString(), QString::fromStdString(Camera(kEntrance)->GetCameraName()));
+    }
+
     // The label controller's own answers without a search object call.
     void labelControllerWithoutCamera()
     {

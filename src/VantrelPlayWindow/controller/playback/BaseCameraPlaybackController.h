@@ -389,9 +389,8 @@ private:
     std::string m_strTelunoSession;
 
     // --- operations: private helpers (OPS) ---
-    // The sound of the playback now, kept when bRemember (the playing
-    // direction is about to change), otherwise forgotten.
-    void RememberSound(bool bRemember);
+    // The sound of the playback now (valid, open, volume).
+    SoundMemory CurrentSound() const;
     // The snapshot's preconditions (right, space, playing) and the library's
     // snapshot; each refusal shown as the operation shows it.
     bool TakeLibrarySnapshot();
@@ -400,6 +399,9 @@ private:
     vantreldesk::ICamera* EagleEyeCameraObject() const;
     // Hands a kept rotation to the library as it is (not added to itself).
     bool ApplyStoredRotation(float fRotateX, float fRotateY, float fZoom);
+    // The sound of the forward play that reverse play replaced: reverse play
+    // has none, so forward play after it reopens this one.
+    SoundMemory m_struSoundBeforeReverse;
 };
 
 } // namespace VantrelPlayWindow

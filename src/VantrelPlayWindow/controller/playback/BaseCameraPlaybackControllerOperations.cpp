@@ -199,14 +199,13 @@ bool CBaseCameraPlaybackController::SetPlaybackByFile(uint uFileIndex)
 
 // ---- direction and converted playback
 
-void CBaseCameraPlaybackController::RememberSound(bool bRemember)
+CBaseCameraPlaybackController::SoundMemory CBaseCameraPlaybackController::CurrentSound() const
 {
-    m_struSoundMemory = SoundMemory();
-    if (bRemember) {
-        m_struSoundMemory.bValid = true;
-        m_struSoundMemory.bOpen = m_pPlaybackCamera->IsOpenSound();
-        m_struSoundMemory.uVolume = m_pPlaybackCamera->GetVolume();
-    }
+    SoundMemory struSound;
+    struSound.bValid = true;
+    struSound.bOpen = m_pPlaybackCamera->IsOpenSound();
+    struSound.uVolume = m_pPlaybackCamera->GetVolume();
+    return struSound;
 }
 
 bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
@@ -224,7 +223,13 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
         || (m_pPlaybackCamera->IsSequencePlaybacking() && !m_pPlaybackCamera->IsConvertPlaybacking())) {
         return false;
     }
-    RememberSound(m_pPlaybackCamera->IsReversePlaybacking());
+    // Sound memory, read once forward play has started: from reverse play
+    // the sound of the forward play before it (reverse play has no sound of
+    // its own), else nothing to reopen. Kept only when the start succeeds.
+    SoundMemory struSound;
+    if (m_pPlaybackCamera->IsReversePlaybacking()) {
+        struSound = m_struSoundBeforeReverse.bValid ? m_struSoundBeforeReverse : CurrentSound();
+    }
 
     Replix::PlaybackParam param;
     param.tmStart = static_cast<int64_t>(tmStart);
@@ -247,6 +252,8 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
         ShowPlaybackError(tr("Playback failed!"));
         return false;
     }
+    m_struSoundMemory = struSound;
+    m_struSoundBeforeReverse = SoundMemory();
     SetPlayingState();
     emit SignalPlayStateChanged();
     return true;
@@ -269,7 +276,9 @@ bool CBaseCameraPlaybackController::StartReversePlayback(time_t tmStart, bool bF
                                                       false, false);
         return false;
     }
-    RememberSound(m_pPlaybackCamera->IsSequencePlaybacking());
+    // The forward play's sound waits for the way back: reverse play has no
+    // sound, its start reopens nothing. Kept only when the start succeeds.
+    const SoundMemory struForwardSound = m_pPlaybackCamera->IsSequencePlaybacking() ? CurrentSound() : SoundMemory();
 
     Replix::PlaybackParam param;
     param.tmStart = static_cast<int64_t>(tmStart);
@@ -281,6 +290,8 @@ bool CBaseCameraPlaybackController::StartReversePlayback(time_t tmStart, bool bF
         ShowPlaybackError(tr("Playback failed!"));
         return false;
     }
+    m_struSoundBeforeReverse = struForwardSound;
+    m_struSoundMemory = SoundMemory();
     SetPlayingState();
     AbilityManager()->AddReversePlayback(m_uReversePlaybackKey);
     emit SignalPlayStateChanged();
