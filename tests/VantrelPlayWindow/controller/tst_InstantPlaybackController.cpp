@@ -286,7 +286,6 @@ private slots:
             for (sim::SiteCamera& camera : site.lstCameras) {
                 if (camera.nId == kLobby) {
                     camera.playback.cameraKind = 100;
-                    camera.nKind = 100;
                 }
             }
         });
