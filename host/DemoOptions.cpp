@@ -1,5 +1,7 @@
 #include "DemoOptions.h"
 
+#include "PlaybackWindow.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -20,6 +22,24 @@ CDemoOptions::CDemoOptions()
                                "playing that camera of the site. With --screenshot, the live window is written.")
                     .arg(kMaxLivePanes),
                 QStringLiteral("ID[,...]"))
+    , m_optPlayback(QStringLiteral("playback"),
+                    QStringLiteral("Also open the playback window: one pane per camera id (1 to %1, separated by "
+                                   "commas), each built for instant playback and asked to play that camera's "
+                                   "recordings: with @TIME (yyyy-MM-ddThh:mm:ss, local time) the span of a card swipe "
+                                   "at TIME (TIME - 45 s to TIME + 15 s), else the last day from 30 s before now. The "
+                                   "panes do not play recorded video yet: they keep the camera and show no picture.")
+                        .arg(kMaxLivePanes),
+                    QStringLiteral("ID[@TIME][,...]"))
+    , m_optPlaybackDo(QStringLiteral("playback-do"),
+                      QStringLiteral("With --playback: operator steps, separated by ';', run on each pane that plays "
+                                     "back: a number chooses that playback menu item (1 to %1; a disabled item does "
+                                     "nothing), wait=MS, %2=TIME (precise position), %3=RES/BIT/FPS (converted play), "
+                                     "press=X,Y, name=TEXT (custom snapshot name, OK), cancel. The steps are checked "
+                                     "now; as no pane plays back yet, none runs.")
+                          .arg(CPlaybackWindow::kLastPlaybackMenuId)
+                          .arg(CStepRunner::kPrecisePositionId)
+                          .arg(CStepRunner::kConvertPlayId),
+                      QStringLiteral("STEPS"))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "Demo host: loads the status monitor plug-in on the simulated site.\n"
@@ -33,6 +53,8 @@ CDemoOptions::CDemoOptions()
     m_parser.addOption(m_optJournal);
     m_parser.addOption(m_optSettle);
     m_parser.addOption(m_optLive);
+    m_parser.addOption(m_optPlayback);
+    m_parser.addOption(m_optPlaybackDo);
 }
 
 CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
@@ -52,7 +74,8 @@ CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
     m_strPlugin = m_parser.value(m_optPlugin);
     if (!ReadPath(m_optSite, &m_strSite) || !ReadPath(m_optPlugin, &m_strPlugin) || !ReadPath(m_optShot, &m_strShot)
         || !ReadPath(m_optJournal, &m_strJournal) || !ReadMilliseconds(m_optQuit, INT_MAX, &m_nQuitAfter)
-        || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle) || !ReadCameraIds(m_optLive, &m_lstLiveCameras)) {
+        || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle) || !ReadCameraIds(m_optLive, &m_lstLiveCameras)
+        || !ReadPlaybackRequests() || !ReadPlaybackSteps()) {
         return Outcome::Error;
     }
     return Outcome::Run;
@@ -125,17 +148,88 @@ bool CDemoOptions::ReadCameraIds(const QCommandLineOption& option, QList<unsigne
 
 bool CDemoOptions::CheckLiveCameras(const QList<unsigned int>& lstSiteCameras)
 {
-    for (unsigned int nId : qAsConst(m_lstLiveCameras)) {
+    return CheckCameras(QStringLiteral("--live"), m_lstLiveCameras, lstSiteCameras);
+}
+
+bool CDemoOptions::CheckPlaybackCameras(const QList<unsigned int>& lstSiteCameras)
+{
+    QList<unsigned int> lstWanted;
+    for (const PlaybackRequest& request : qAsConst(m_lstPlayback)) {
+        lstWanted.append(request.uCameraId);
+    }
+    return CheckCameras(QStringLiteral("--playback"), lstWanted, lstSiteCameras);
+}
+
+bool CDemoOptions::CheckCameras(const QString& strOption, const QList<unsigned int>& lstWanted,
+                                const QList<unsigned int>& lstSiteCameras)
+{
+    for (unsigned int nId : lstWanted) {
         if (!lstSiteCameras.contains(nId)) {
             QStringList lstKnown;
             for (unsigned int nKnown : lstSiteCameras) {
                 lstKnown.append(QString::number(nKnown));
             }
-            m_strError = QStringLiteral("--live: the site has no camera %1 (its cameras: %2)")
+            m_strError = QStringLiteral("%1: the site has no camera %2 (its cameras: %3)")
+                             .arg(strOption)
                              .arg(nId)
                              .arg(lstKnown.isEmpty() ? QStringLiteral("none") : lstKnown.join(QStringLiteral(", ")));
             return false;
         }
+    }
+    return true;
+}
+
+bool CDemoOptions::ReadPlaybackRequests()
+{
+    m_lstPlayback.clear();
+    if (!m_parser.isSet(m_optPlayback)) {
+        return true;
+    }
+    const QString strValue = m_parser.value(m_optPlayback);
+    const QStringList lstParts = strValue.split(QLatin1Char(','));
+    QList<PlaybackRequest> lstRequests;
+    bool bOk = lstParts.size() <= kMaxLivePanes;
+    for (int i = 0; bOk && i < lstParts.size(); ++i) {
+        const QString strPart = lstParts.at(i).trimmed();
+        const int nAt = strPart.indexOf(QLatin1Char('@'));
+        const QString strId = nAt < 0 ? strPart : strPart.left(nAt);
+        bOk = !strId.isEmpty() && std::all_of(strId.cbegin(), strId.cend(), [](QChar c) { return c.isDigit(); });
+        PlaybackRequest request;
+        const qulonglong nId = bOk ? strId.toULongLong(&bOk) : 0;
+        bOk = bOk && nId <= UINT_MAX;
+        request.uCameraId = static_cast<unsigned int>(nId);
+        if (bOk && nAt >= 0) {
+            request.dtSwipe = QDateTime::fromString(strPart.mid(nAt + 1), QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+            bOk = request.dtSwipe.isValid();
+        }
+        lstRequests.append(request);
+    }
+    if (!bOk) {
+        m_strError = QStringLiteral("--playback takes 1 to %1 camera ids separated by commas, each optionally "
+                                    "followed by @yyyy-MM-ddThh:mm:ss, not \"%2\"")
+                         .arg(kMaxLivePanes)
+                         .arg(strValue);
+        return false;
+    }
+    m_lstPlayback = lstRequests;
+    return true;
+}
+
+bool CDemoOptions::ReadPlaybackSteps()
+{
+    m_vecPlaybackSteps.clear();
+    if (!m_parser.isSet(m_optPlaybackDo)) {
+        return true;
+    }
+    if (!m_parser.isSet(m_optPlayback)) {
+        m_strError = QStringLiteral("--playback-do needs --playback: the steps run on the playback panes");
+        return false;
+    }
+    QString strError;
+    if (!CStepRunner::Parse(m_parser.value(m_optPlaybackDo), CPlaybackWindow::kLastPlaybackMenuId,
+                            m_vecPlaybackSteps, &strError)) {
+        m_strError = QStringLiteral("--playback-do: %1").arg(strError);
+        return false;
     }
     return true;
 }

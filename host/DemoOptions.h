@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include "PlaybackRequest.h"
+#include "StepRunner.h"
 
 class CDemoOptions
 {
@@ -45,10 +49,22 @@ public:
     // with (kBadOptionsExit).
     bool CheckLiveCameras(const QList<unsigned int>& lstSiteCameras);
 
+    // --playback: one playback pane per entry, in the order given; empty
+    // without --playback.
+    QList<PlaybackRequest> PlaybackRequests() const { return m_lstPlayback; }
+    // --playback-do: the steps, checked; empty without the option.
+    QVector<DemoStep> PlaybackSteps() const { return m_vecPlaybackSteps; }
+    // The --playback cameras against the site's, as CheckLiveCameras.
+    bool CheckPlaybackCameras(const QList<unsigned int>& lstSiteCameras);
+
 private:
     bool ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut);
     bool ReadPath(const QCommandLineOption& option, QString* pOut);
     bool ReadCameraIds(const QCommandLineOption& option, QList<unsigned int>* pOut);
+    bool ReadPlaybackRequests();
+    bool ReadPlaybackSteps();
+    bool CheckCameras(const QString& strOption, const QList<unsigned int>& lstWanted,
+                      const QList<unsigned int>& lstSiteCameras);
 
     QCommandLineParser m_parser;
     QCommandLineOption m_optHelp;
@@ -59,6 +75,8 @@ private:
     QCommandLineOption m_optJournal;
     QCommandLineOption m_optSettle;
     QCommandLineOption m_optLive;
+    QCommandLineOption m_optPlayback;
+    QCommandLineOption m_optPlaybackDo;
 
     QString m_strError;
     QString m_strSite;
@@ -68,4 +86,6 @@ private:
     int m_nQuitAfter = -1;
     int m_nSettle = 2500;
     QList<unsigned int> m_lstLiveCameras;
+    QList<PlaybackRequest> m_lstPlayback;
+    QVector<DemoStep> m_vecPlaybackSteps;
 };

@@ -19,6 +19,9 @@
 #include "DemoWindow.h"
 #include "HostResources.h"
 #include "LiveWindow.h"
+#include "PaneStepTarget.h"
+#include "PlaybackWindow.h"
+#include "StepRunner.h"
 #include "TerminationSignals.h"
 
 namespace {
@@ -79,7 +82,7 @@ int main(int argc, char** argv)
             return Report(strError, 1);
         }
     }
-    if (!options.LiveCameraIds().isEmpty()) {
+    if (!options.LiveCameraIds().isEmpty() || !options.PlaybackRequests().isEmpty()) {
         // The cameras are those of the site to be simulated: the file's, or
         // the embedded one's.
         const sim::SiteData siteCameras = options.SitePath().isEmpty() ? sim::CSiteLoader::DefaultSite() : site;
@@ -87,7 +90,7 @@ int main(int argc, char** argv)
         for (const sim::SiteCamera& camera : siteCameras.lstCameras) {
             lstSiteCameras.append(static_cast<unsigned int>(camera.nId));
         }
-        if (!options.CheckLiveCameras(lstSiteCameras)) {
+        if (!options.CheckLiveCameras(lstSiteCameras) || !options.CheckPlaybackCameras(lstSiteCameras)) {
             return Report(options.ErrorText(), CDemoOptions::kBadOptionsExit);
         }
     }
@@ -164,9 +167,37 @@ int main(int argc, char** argv)
             QObject::connect(&window, &CDemoWindow::Closed, &app, &QApplication::quit);
         }
 
+        // --playback: the playback window, its panes asked to play back;
+        // --playback-do: the steps on the panes that play back.
+        std::unique_ptr<CPlaybackWindow> pPlayback;
+        CStepRunner playbackSteps;
+        if (!options.PlaybackRequests().isEmpty()) {
+            pPlayback.reset(new CPlaybackWindow(options.PlaybackRequests()));
+            pPlayback->resize(CLiveWindow::DefaultSize(options.PlaybackRequests().size()));
+            pPlayback->show();
+            pPlayback->Start();
+            QObject::connect(pPlayback.get(), &CPlaybackWindow::Closed, &app, &QApplication::quit);
+            QObject::connect(&window, &CDemoWindow::Closed, &app, &QApplication::quit);
+        }
+        std::vector<std::unique_ptr<CPaneStepTarget>> vecTargets;
+        if (pPlayback && !options.PlaybackSteps().isEmpty()) {
+            QList<IStepTarget*> lstTargets;
+            const QList<CStreamPlayWindow*> lstPlaying = pPlayback->PlayingPanes();
+            for (int i = 0; i < lstPlaying.size(); ++i) {
+                vecTargets.emplace_back(new CPaneStepTarget(lstPlaying.at(i), QStringLiteral("pane %1").arg(i + 1)));
+                lstTargets.append(vecTargets.back().get());
+            }
+            if (lstTargets.isEmpty()) {
+                Report(QStringLiteral("--playback-do: no pane plays back, so no step runs"), 0);
+            } else {
+                playbackSteps.Start(options.PlaybackSteps(), lstTargets);
+            }
+        }
+
         if (bHeadless) {
             const QString strShot = options.ScreenshotPath();
-            QWidget* pShown = pLive ? static_cast<QWidget*>(pLive.get()) : &window;
+            QWidget* pShown = pPlayback ? static_cast<QWidget*>(pPlayback.get())
+                                        : (pLive ? static_cast<QWidget*>(pLive.get()) : &window);
             QTimer::singleShot(options.SettleMs(), &window, [pShown, strShot, &nExit]() {
                 if (!pShown->grab().save(strShot, "PNG")) {
                     std::fprintf(stderr, "vantreldesk-demo: cannot write %s\n", qPrintable(strShot));
@@ -188,6 +219,13 @@ int main(int argc, char** argv)
         // The panes stop (each writes its stop of live view to the host's
         // log) and go before the plug-in is released.
         cameraAlarms.Stop();
+        playbackSteps.Stop();
+        vecTargets.clear();
+        if (pPlayback) {
+            pPlayback->Stop();
+            pPlayback->close();
+            pPlayback.reset();
+        }
         if (pLive) {
             pLive->Stop();
             pLive->close();

@@ -11,6 +11,17 @@ namespace Replix {
 class CSearchObserver : public vantreldesk::IBaseObserver
 {
 public:
+    // The notification codes.
+    enum Code : int32_t {
+        kSearchStarted = 0,
+        kSearchInterrupted = 1,    // InterruptSearch stopped it; nothing follows
+        kSearchFailed = 2,         // nErrorModule, nErrorCode
+        kSearchSucceeded = 3,      // the files are ready (GetFiles)
+        kTelunoPlayError = 12,     // the cloud service reports an error: nErrorModule, nErrorCode
+        kTelunoPlayStarted = 13,
+        kTelunoPlayStopped = 14
+    };
+
     // One notification, in the library's field order.
     struct Param
     {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CameraStruct.h"
+#include "IAbstractChannel.h"
 
 namespace vantreldesk {
 
@@ -47,6 +48,11 @@ public:
     // setter stores a new link for the camera.
     virtual unsigned int GetLinkageAccessPoint() const { return kNoLinkageAccessPoint; }
     virtual void SetLinkageAccessPoint(unsigned int /*nDoorId*/) {}
+
+    // The eagle-eye playback record the camera keeps for its recorded video
+    // (enable value and rotation; all zero until one is kept).
+    virtual IAbstractChannel::EagleEyePlayBackStruct GetEagleEyePlayBackParam() const { return {}; }
+    virtual void SetEagleEyePlayBackParam(const IAbstractChannel::EagleEyePlayBackStruct& /*struParam*/) {}
 };
 
 } // namespace vantreldesk

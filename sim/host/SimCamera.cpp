@@ -155,4 +155,20 @@ void CSimCamera::SetLinkageAccessPoint(unsigned int nDoorId)
                                         {{"cameraId", m_nCameraId}, {"doorId", nDoorId}});
 }
 
+vantreldesk::IAbstractChannel::EagleEyePlayBackStruct CSimCamera::GetEagleEyePlayBackParam() const
+{
+    return m_struEagleEye;
+}
+
+void CSimCamera::SetEagleEyePlayBackParam(const vantreldesk::IAbstractChannel::EagleEyePlayBackStruct& struParam)
+{
+    m_struEagleEye = struParam;
+    StandIn::Journal::Instance().Record("Host", QStringLiteral("ICamera::SetEagleEyePlayBackParam"),
+                                        {{"cameraId", m_nCameraId},
+                                         {"enable", struParam.nEnable},
+                                         {"rotateX", static_cast<double>(struParam.fRotateX)},
+                                         {"rotateY", static_cast<double>(struParam.fRotateY)},
+                                         {"zoom", static_cast<double>(struParam.fZoom)}});
+}
+
 } // namespace sim

@@ -29,6 +29,10 @@ public:
     // replaces it for the rest of the process (journalled).
     unsigned int GetLinkageAccessPoint() const override;
     void SetLinkageAccessPoint(unsigned int nDoorId) override;
+    // The kept eagle-eye playback record (zeros at first); the setter is
+    // journalled as "ICamera::SetEagleEyePlayBackParam" with the values.
+    vantreldesk::IAbstractChannel::EagleEyePlayBackStruct GetEagleEyePlayBackParam() const override;
+    void SetEagleEyePlayBackParam(const vantreldesk::IAbstractChannel::EagleEyePlayBackStruct& struParam) override;
 
     // The device a camera is a channel of: its controller, or for a camera
     // without one an encoder of its own, "ENC-" and the camera's GUID.
@@ -43,6 +47,7 @@ public:
 
 private:
     int m_nCameraId;
+    vantreldesk::IAbstractChannel::EagleEyePlayBackStruct m_struEagleEye;
 };
 
 } // namespace sim

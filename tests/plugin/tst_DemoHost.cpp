@@ -98,6 +98,34 @@ private slots:
         QCOMPARE(image.size(), QSize(1440, 900));
     }
 
+    // --playback opens its window (the screenshot is of it); no pane plays
+    // back yet, so the steps are checked and none runs; at the end each pane
+    // that kept its camera shows it live a moment and stops (200, 201).
+    void playbackWindow()
+    {
+        QTemporaryDir dir;
+        const QString strShot = dir.filePath(QStringLiteral("playback.png"));
+        const QString strJournal = dir.filePath(QStringLiteral("journal.jsonl"));
+        const RunResult r = RunDemo({"--playback", "101,102@2026-03-10T12:00:00", "--playback-do", "3;wait=10",
+                                     "--screenshot", strShot, "--settle", "300", "--journal", strJournal},
+                                    dir.path());
+        QVERIFY2(r.bFinished, qPrintable(r.strStdErr));
+        QVERIFY2(r.nExitCode == 0, qPrintable(r.strStdErr));
+        QVERIFY2(r.strStdErr.contains(QLatin1String("--playback-do: no pane plays back")), qPrintable(r.strStdErr));
+        QVERIFY(!QImage(strShot).isNull());
+
+        QFile file(strJournal);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<int> lstLogs;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QJsonObject obj = QJsonDocument::fromJson(line).object();
+            if (obj.value("call").toString() == QLatin1String("CPublicClientController::WriteLiveViewLog")) {
+                lstLogs.append(obj.value("args").toObject().value("logType").toInt());
+            }
+        }
+        QCOMPARE(lstLogs, QList<int>({200, 201, 200, 201}));
+    }
+
     void refusesFile_data()
     {
         QTest::addColumn<QString>("plugin");
@@ -200,7 +228,8 @@ private slots:
         QVERIFY(r.bFinished);
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.nExitCode, 0);
-        for (const char* szOption : {"--site", "--plugin", "--screenshot", "--quit-after", "--journal", "--settle", "--live", "--help"}) {
+        for (const char* szOption : {"--site", "--plugin", "--screenshot", "--quit-after", "--journal", "--settle", "--live",
+                                     "--playback", "--playback-do", "--help"}) {
             QVERIFY2(r.strStdOut.contains(QLatin1String(szOption)), szOption);
         }
     }
@@ -235,6 +264,17 @@ private slots:
                                              << "--live: the site has no camera 999 (its cameras: 101, 102, 103, 104, 105)";
         QTest::newRow("live camera the site lacks") << QStringList{"--live", "101", "--site", "@small-site.json"} << 2
                                                     << "--live: the site has no camera 101 (its cameras: none)";
+        const QString strPlayback = QStringLiteral("--playback takes 1 to 16 camera ids separated by commas, each "
+                                                   "optionally followed by @yyyy-MM-ddThh:mm:ss, not ");
+        QTest::newRow("playback bad time") << QStringList{"--playback", "101@2026-02-30T10:00:00"} << 2
+                                           << strPlayback + "\"101@2026-02-30T10:00:00\"";
+        QTest::newRow("playback time without id") << QStringList{"--playback", "@2026-03-10T10:00:00"} << 2 << strPlayback;
+        QTest::newRow("playback unknown camera") << QStringList{"--playback", "101,998@2026-03-10T10:00:00"} << 2
+                                                 << "--playback: the site has no camera 998";
+        QTest::newRow("steps without playback") << QStringList{"--playback-do", "3"} << 2
+                                                << "--playback-do needs --playback";
+        QTest::newRow("bad step") << QStringList{"--playback", "101", "--playback-do", "3;wait=x"} << 2
+                                  << "--playback-do: step 2 \"wait=x\": wait takes milliseconds";
         QTest::newRow("missing site file") << QStringList{"--site", "/nonexistent/site.json"} << 1 << "cannot read site file /nonexistent/site.json";
         QTest::newRow("site file with a wrong type") << QStringList{"--site", "@broken-site.json"} << 1
                                                      << "groups[0].doors[0]: must be a whole number, not the string \"1\"";

@@ -33,11 +33,17 @@ public:
     int32_t GetErrorModule() const { return m_nErrorModule; }
     int32_t GetErrorCode() const { return m_nErrorCode; }
 
+    // The receiving search controller's serial of the search that the
+    // notification belongs to (0 until it stamps one).
+    uint32_t GetSearchSerial() const { return m_nSearchSerial; }
+    void SetSearchSerial(uint32_t nSerial) { m_nSearchSerial = nSerial; }
+
 private:
     int32_t m_nEventKind = 0;
     vantreldesk::CameraStruct m_struCamera;
     int32_t m_nErrorModule = 0;
     int32_t m_nErrorCode = 0;
+    uint32_t m_nSearchSerial = 0;
 };
 
 } // namespace VantrelPlayWindow

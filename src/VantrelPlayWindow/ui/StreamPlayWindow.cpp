@@ -452,7 +452,7 @@ void CStreamPlayWindow::ApplySelectionName(const char* szName)
 }
 
 void CStreamPlayWindow::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType,
-                                                  int /*iRelayTime*/, uint /*iVoiceChannel*/)
+                                                  int iRelayTime, uint /*iVoiceChannel*/)
 {
     if (!m_pLiveViewMenuMgr || enumActionType == Menu::ActionNone || !m_pLiveViewMenuMgr->GetAction(enumActionType)) {
         return;
@@ -470,6 +470,10 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActi
         break;
     case Menu::ActionBallLinkage:
         ToggleOnScreenMode(Ptz::MODE_BALL_LINKAGE);
+        break;
+    case Menu::ActionPlayback:
+        m_nRelaySeconds = -iRelayTime;
+        RunInstantPlayback();
         break;
     default:
         break;

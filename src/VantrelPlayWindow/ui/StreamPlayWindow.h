@@ -6,6 +6,7 @@
 // on-screen PTZ controller.
 #include <string>
 
+#include <QDateTime>
 #include <QFrame>
 #include <QList>
 #include <QPoint>
@@ -67,6 +68,18 @@ public:
     void SetSelectedStyleEnabled(bool bEnabled) { m_bSelectedStyleEnabled = bEnabled; }
     void SetDragEnabled(bool bEnabled) { m_bDragEnabled = bEnabled; }
     void UnbindPlugins();
+
+    // Instant playback. StartInstantPlayback keeps the camera (refused: null,
+    // zero channel, behind a transcoder) and the relay, then runs the
+    // playback; RunInstantPlayback computes the span (the playback plugin's,
+    // else the last day up to the device's clock or the local time) and
+    // starts the display window on it. The ...At forms play up to a position.
+    void StartInstantPlayback(vantreldesk::ICamera* pCamera, int iRelaySeconds);
+    bool RunInstantPlayback();
+    void RestartInstantPlayback();
+    void StartInstantPlaybackAt(vantreldesk::ICamera* pCamera, int iRelaySeconds, const QDateTime& dtPosition);
+    bool RunInstantPlaybackAt();
+    void RestartInstantPlaybackAt();
 
     // Further operations.
     void SetDisplayRatioMode(int nRatio);
@@ -149,6 +162,15 @@ public slots:
     void OnChangedToolBarHeight(int iChangedHeight);
     void OnChangedCustomPlayWindowToolBar(ToolbarStruct struToolbar);
     void OnCloseShow();
+    // The playback display window's signals.
+    void OnPlaybackStarted();
+    void OnPlaybackStopped();
+    void OnPlaybackFailed();
+    void OnPlaybackSoundOpened(bool bOpened);
+    void OnPlaybackSoundValueChanged(uint uValue);
+    void OnPlaybackRecord(bool bRecord);
+    void OnPlaybackSpeedChanged(int iSpeed);
+    void OnPlaybackResolutionChanged();
 
 protected:
     bool event(QEvent* pEvent) override;
@@ -183,6 +205,14 @@ private:
     void ShowToolBar();
     // Brings the live window back as the current display.
     void ReturnToLiveView(bool bStopPlayback);
+    // The refusals of StartInstantPlayback and StartInstantPlaybackAt.
+    static bool IsInstantPlaybackCamera(vantreldesk::ICamera* pCamera);
+    // The device's clock of the previewed camera (command 118) into dtClock's date and time; false, and
+    // dtClock unchanged, when it cannot be read.
+    bool ReadDeviceClock(QDateTime& dtClock) const;
+    // Starts the display window on the camera and span; on success the slider takes the span's dates.
+    bool StartPlaybackWindow(vantreldesk::ICamera* pCamera, const QDateTime& dtBegin, const QDateTime& dtEnd,
+                             const QDateTime& dtPlay);
     // Leaves an on-screen mode other than 0 and 5, remembering it for the next start.
     void LeaveOnScreenMode();
     void ToggleOnScreenMode(int nMode);
@@ -226,7 +256,8 @@ private:
     bool m_bPlaybackSupported = false;
     QPoint m_ptPress;
     QList<QObject*> m_lstAcceptedDragSources;
-    int m_nRelaySeconds = 0;
+    int m_nRelaySeconds = 0; // stored negated: 30 seconds back is -30
+    QDateTime m_dtPlaybackPosition;
     bool m_bDragEnabled = true;
     CLiveViewController* m_pLiveViewController = nullptr;
     CLiveViewMenuMgr* m_pLiveViewMenuMgr = nullptr;

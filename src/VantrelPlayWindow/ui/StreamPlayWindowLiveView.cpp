@@ -423,35 +423,6 @@ bool CStreamPlayWindow::StopVoiceTalkOfPreview()
     return true;
 }
 
-void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)
-{
-    if (m_pLiveViewController) {
-        m_pLiveViewController->GetPreview()->Display(true);
-    }
-    if (!m_pLiveViewEventTip->GetTipText().isEmpty()) {
-        m_pLiveViewEventTip->show();
-    }
-    m_pLiveViewWindow->show();
-    m_pCurrentDisplay = m_pLiveViewWindow;
-
-    m_pTimeSliderBar->SetTimeSliderMode(0, false);
-
-    SetRecordState(GetPreviewCamera());
-    m_pStateBar->RemoveState(State::StatePlayback);
-
-    QCursor cursor = this->cursor();
-    m_pOnScreenPtz->UpdateCursor(m_pLiveViewWindow->mapFromGlobal(QCursor::pos()), cursor);
-    setCursor(cursor);
-
-    emit SignalPlayTypeChanged(false);
-
-    if (IsCurrentSoundOpen()) {
-        m_pStateBar->AddState(State::StateVoice);
-    } else {
-        m_pStateBar->RemoveState(State::StateVoice);
-    }
-}
-
 bool CStreamPlayWindow::IsLiveCurrent() const
 {
     return m_pCurrentDisplay == m_pLiveViewWindow;

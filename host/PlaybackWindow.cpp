@@ -1,0 +1,140 @@
+#include "PlaybackWindow.h"
+
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <VantrelGUIToolkit/File.h>
+#include <ViewBroker/InformationMgr.h>
+
+#include "HostPlaybackPlugin.h"
+#include "LiveWindow.h"
+#include "ui/LiveViewMenuMgr.h"
+#include "ui/StreamPlayWindow.h"
+
+QList<int> CPlaybackWindow::LiveViewActions()
+{
+    QList<int> lstActions = CLiveWindow::LiveViewActions();
+    lstActions.append(CLiveViewMenuMgr::ActionPlayback);
+    return lstActions;
+}
+
+QList<int> CPlaybackWindow::PlaybackMenuIds()
+{
+    QList<int> lstIds;
+    for (int nId = kFirstPlaybackMenuId; nId <= kLastPlaybackMenuId; ++nId) {
+        lstIds.append(nId);
+    }
+    return lstIds;
+}
+
+CPlaybackWindow::CPlaybackWindow(const QList<PlaybackRequest>& lstRequests, QWidget* parent)
+    : QMainWindow(parent)
+    , m_lstRequests(lstRequests)
+    , m_pNotice(new QLabel(this))
+{
+    QStringList lstNames;
+    for (const PlaybackRequest& request : lstRequests) {
+        lstNames.append(request.dtSwipe.isValid()
+                            ? QStringLiteral("%1 at %2").arg(request.uCameraId).arg(request.dtSwipe.toString(Qt::ISODate))
+                            : QString::number(request.uCameraId));
+    }
+    setWindowTitle(QStringLiteral("VantrelDesk demo - Playback (%1)").arg(lstNames.join(QStringLiteral(", "))));
+    setObjectName(QStringLiteral("m_pPlaybackWindow"));
+    setStyleSheet(VantrelGUIToolkit::CFile::ReadAll(QString::fromLatin1(CLiveWindow::kStyleSheet)));
+
+    QWidget* pGrid = new QWidget(this);
+    pGrid->setObjectName(QStringLiteral("m_pPlaybackPaneGrid"));
+    QGridLayout* pLayout = new QGridLayout(pGrid);
+    pLayout->setContentsMargins(2, 2, 2, 2);
+    pLayout->setSpacing(2);
+    const int nColumns = qMax(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(lstRequests.size())))));
+    for (int i = 0; i < lstRequests.size(); ++i) {
+        CHostPlaybackPlugin* pPlaybackPlugin = nullptr;
+        if (lstRequests.at(i).dtSwipe.isValid()) {
+            m_vecPlaybackPlugins.emplace_back(
+                new CHostPlaybackPlugin(static_cast<time_t>(lstRequests.at(i).dtSwipe.toTime_t())));
+            pPlaybackPlugin = m_vecPlaybackPlugins.back().get();
+        }
+        CStreamPlayWindow* pPane =
+            new CStreamPlayWindow(LiveViewActions(), PlaybackMenuIds(), &m_plugin, pPlaybackPlugin, pGrid);
+        connect(pPane, &CStreamPlayWindow::SignalPlayWindowSelected, this, [this, pPane]() { OnPaneSelected(pPane); });
+        pLayout->addWidget(pPane, i / nColumns, i % nColumns);
+        m_lstPanes.append(pPane);
+    }
+    for (int r = 0; r < pLayout->rowCount(); ++r) {
+        pLayout->setRowStretch(r, 1);
+    }
+    for (int c = 0; c < pLayout->columnCount(); ++c) {
+        pLayout->setColumnStretch(c, 1);
+    }
+    setCentralWidget(pGrid);
+
+    m_pNotice->setObjectName(QStringLiteral("m_pLabelHostNotice"));
+    m_pNotice->setText(QStringLiteral("The panes do not play recorded video yet."));
+    statusBar()->addWidget(m_pNotice, 1);
+    connect(CUiSingleton<ViewBroker::CInformationMgr>::Instance(), &ViewBroker::CInformationMgr::SignalNoticeShown,
+            m_pNotice, [this](const QString& strText) {
+                m_pNotice->setText(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss  ")) + strText);
+            });
+}
+
+CPlaybackWindow::~CPlaybackWindow()
+{
+    Stop();
+}
+
+void CPlaybackWindow::Start()
+{
+    for (int i = 0; i < m_lstPanes.size(); ++i) {
+        m_lstPanes.at(i)->StartInstantPlayback(m_plugin.GetCameraByID(m_lstRequests.at(i).uCameraId), kRelaySeconds);
+    }
+    if (!m_lstPanes.isEmpty()) {
+        m_lstPanes.constFirst()->SetSelected(true);
+    }
+}
+
+void CPlaybackWindow::Stop()
+{
+    if (m_bStopped) {
+        return;
+    }
+    m_bStopped = true;
+    for (CStreamPlayWindow* pPane : qAsConst(m_lstPanes)) {
+        pPane->StopPlay();
+        pPane->UnbindPlugins();
+    }
+    // The panes go before the plug-ins they were given.
+    qDeleteAll(m_lstPanes);
+    m_lstPanes.clear();
+    m_vecPlaybackPlugins.clear();
+}
+
+QList<CStreamPlayWindow*> CPlaybackWindow::PlayingPanes() const
+{
+    QList<CStreamPlayWindow*> lstPlaying;
+    for (CStreamPlayWindow* pPane : m_lstPanes) {
+        if (pPane->IsInstantPlaybacking()) {
+            lstPlaying.append(pPane);
+        }
+    }
+    return lstPlaying;
+}
+
+void CPlaybackWindow::closeEvent(QCloseEvent* pEvent)
+{
+    QMainWindow::closeEvent(pEvent);
+    emit Closed();
+}
+
+void CPlaybackWindow::OnPaneSelected(CStreamPlayWindow* pSelected)
+{
+    for (CStreamPlayWindow* pPane : qAsConst(m_lstPanes)) {
+        if (pPane != pSelected && pPane->IsSelected()) {
+            pPane->SetSelected(false);
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The demo's step runner: a list of operator steps, written on the command
+// line separated by ';', applied one after another to each pane it is given.
+//
+//   N            choose menu item N as the operator would (a disabled or
+//                missing item: nothing happens)
+//   wait=MS      let MS milliseconds pass (the event loop runs meanwhile)
+//   16=TIME      precise position: play from TIME (yyyy-MM-ddThh:mm:ss)
+//   14=R/B/F     converted play with resolution R, bit rate B, frame rate F
+//   press=X,Y    a left click at X,Y in the pane
+//   name=TEXT    type TEXT into the open custom-name dialog and press OK
+//   cancel       close the open dialog with Cancel
+//
+// The parser checks every step before anything runs; the runner drives a
+// target through IStepTarget, which the pane side implements.
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+
+struct DemoStep
+{
+    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Name, Cancel };
+
+    Kind enumKind = Kind::Wait;
+    QString strText;        // the step as written (for messages)
+    int nMenuId = 0;        // MenuItem
+    int nWaitMs = 0;        // Wait
+    QDateTime dtTime;       // PrecisePosition (local time)
+    int nResolution = 0;    // ConvertPlay
+    int nBitRate = 0;
+    int nFrameRate = 0;
+    QPoint ptPress;         // Press
+    QString strName;        // Name
+};
+
+// What a step does to one pane. Each operation returns whether it was carried
+// out; false is the operator's "nothing happened" (a disabled item, no dialog
+// open), never an error of the run.
+class IStepTarget
+{
+public:
+    virtual ~IStepTarget() = default;
+    virtual QString StepTargetName() const = 0;
+    virtual bool ChooseMenuItem(int nMenuId) = 0;
+    virtual bool PlayFromPosition(const QDateTime& dtTime) = 0;
+    virtual bool ConvertPlay(int nResolution, int nBitRate, int nFrameRate) = 0;
+    virtual bool PressAt(const QPoint& ptPress) = 0;
+    virtual bool AcceptCustomName(const QString& strName) = 0;
+    virtual bool CancelDialog() = 0;
+};
+
+class CStepRunner : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxWaitMs = 600000;
+    static constexpr int kPrecisePositionId = 16;
+    static constexpr int kConvertPlayId = 14;
+
+    // Parses strSteps; menu ids must lie in 1..nMaxMenuId. On an error
+    // returns false, leaves vecSteps empty and names the step in *pError.
+    static bool Parse(const QString& strSteps, int nMaxMenuId, QVector<DemoStep>& vecSteps, QString* pError);
+
+    explicit CStepRunner(QObject* parent = nullptr);
+    ~CStepRunner() override;
+
+    // Runs the steps on every target, each step on all targets before the
+    // next; returns at once (the steps run from the event loop). A runner
+    // that is running ignores a second Start. The targets must outlive the run.
+    void Start(const QVector<DemoStep>& vecSteps, const QList<IStepTarget*>& lstTargets);
+    bool IsRunning() const { return m_bRunning; }
+    // Stops before the next step; Start may follow at once.
+    void Stop();
+
+    // One line a step and target: "<target>: <step> done" or "... had no effect".
+    QStringList Log() const { return m_lstLog; }
+
+signals:
+    void SignalStepDone(int nStep, const QString& strTarget, bool bDone);
+    void SignalFinished();
+
+private:
+    void RunNext();
+    void ScheduleNext(int nDelayMs);
+    static bool Apply(const DemoStep& step, IStepTarget* pTarget);
+
+    QVector<DemoStep> m_vecSteps;
+    QList<IStepTarget*> m_lstTargets;
+    int m_nNext = 0;
+    bool m_bRunning = false;
+    quint64 m_nRun = 0; // a new value for each stop, so a stopped run's scheduled step does nothing
+    QStringList m_lstLog;
+};
