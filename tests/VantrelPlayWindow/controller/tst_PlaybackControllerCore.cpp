@@ -1,6 +1,7 @@
 // The playback controller's core: binding a camera's files to the window and
 // its refusals, the reset, the display window and delegate bindings, the rule
 // outlines, and the controller's lifetime (observer and reverse list).
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,12 @@ struct CShortFiles
     std::vector<std::unique_ptr<Replix::CPlaybackFile>> vecOwned;
     std::vector<Replix::CPlaybackFile*> vecFiles;
 };
+
+// A draw callback that counts the frames drawn (nUser: a std::atomic<int>*).
+void CountDrawnFrame(long, HDC, long nUser)
+{
+    ++*reinterpret_cast<std::atomic<int>*>(nUser);
+}
 
 bool WaitFor(const std::function<bool()>& fnDone, int nTimeoutMs = 5000)
 {
@@ -287,8 +294,14 @@ private slots:
         QVERIFY(window.pController->SetParams(Camera(kEntrance), recording.Files(), false));
         QVERIFY(PlayFrom(window, recording.tmBegin + 30));
         QVERIFY(window.pController->StartClips());
+        // Frames drawn after the clip started (the draw callback of a frame
+        // follows the frame's own hook, which the clip takes).
+        std::atomic<int> nDrawn{0};
+        window.pController->RegisterDrawFun(&CountDrawnFrame, reinterpret_cast<long>(&nDrawn), 0);
         QVERIFY(WaitFor([&]() { return window.recorder.lstKinds.contains(Controller::EventClipStarted); }));
-        QTest::qWait(500);   // a few frames into the clip
+        const int nAtStart = nDrawn;
+        QVERIFY(WaitFor([&]() { return nDrawn >= nAtStart + 2; }));
+        window.pController->RegisterDrawFun(nullptr, 0, 0);
         StandIn::Script::Instance().SetAnswer("CSystemStatusMonitor::IsRecordSapceEnough", false);
         CSignalLog signalLog(*window.pController);
         StandIn::Journal::Instance().Clear();

@@ -30,13 +30,6 @@ namespace {
 
 const char* const kLogAuthor = "Playback";
 
-// Operation-log types of playback.
-const int kLogPlaybackStarted = 802;
-const int kLogPlaybackStopped = 803;
-const int kLogPlaybackSnapshot = 806;
-const int kLogClipStarted = 807;
-const int kLogClipFinished = 808;
-
 // The device kind whose stream key the operator types into the pane.
 const int kDeviceKindCloud = 4;
 // A check-info source: this many characters of a new GUID text, then the key.
@@ -423,7 +416,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         } else {
             AbilityManager()->RemoveReversePlayback(m_uReversePlaybackKey);
         }
-        Host()->WritePlaybackLog(kLogPlaybackStarted, eventPlayback.GetCameraStruct());
+        Host()->WritePlaybackLog(LogPlaybackStarted, eventPlayback.GetCameraStruct());
         break;
     case EventStarted:
         SetPlayingState();
@@ -488,9 +481,9 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         const vantreldesk::CameraStruct struCamera = eventPlayback.GetCameraStruct();
         Notices()->ShowInformationAtScreenRightBottom(FromLocal(strFile), ParentWindow(), true, false, false);
         CPublicClientController* pHost = Host();
-        pHost->WriteVideoLog(kLogClipStarted, m_tmClipStart, struCamera, strFile, eventPlayback.GetPicturePath(),
+        pHost->WriteVideoLog(LogClipStarted, m_tmClipStart, struCamera, strFile, eventPlayback.GetPicturePath(),
                              eventPlayback.GetFileBegTime(), eventPlayback.GetFileEndTime());
-        pHost->WriteVideoLog(kLogClipFinished, time(nullptr), struCamera, strFile, eventPlayback.GetPicturePath(),
+        pHost->WriteVideoLog(LogClipFinished, time(nullptr), struCamera, strFile, eventPlayback.GetPicturePath(),
                              eventPlayback.GetFileBegTime(), eventPlayback.GetFileEndTime());
         m_tmClipStart = time(nullptr);
         break;
@@ -503,7 +496,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         emit SignalPictureSizeChanged();
         break;
     case EventSnapshotTaken:
-        Host()->WriteSnapshotLog(kLogPlaybackSnapshot, eventPlayback.GetCameraStruct(), eventPlayback.GetFilePath());
+        Host()->WriteSnapshotLog(LogPlaybackSnapshot, eventPlayback.GetCameraStruct(), eventPlayback.GetFilePath());
         break;
     case EventEncryptedStream:
         if (!HandleEncryptedStream(eventPlayback)) {
@@ -532,7 +525,7 @@ void CBaseCameraPlaybackController::HandleStopEvent(const CPlaybackRemoteEvent& 
     SetStoppedState();
     emit SignalPlaybackStopped();
     emit SignalPlayStateChanged();
-    Host()->WritePlaybackLog(kLogPlaybackStopped, eventPlayback.GetCameraStruct());
+    Host()->WritePlaybackLog(LogPlaybackStopped, eventPlayback.GetCameraStruct());
 }
 
 bool CBaseCameraPlaybackController::HandleEncryptedStream(const CPlaybackRemoteEvent& eventPlayback)

@@ -145,6 +145,15 @@ public:
     // The error of the cloud-service stream key prompt.
     static constexpr int kStreamKeyErrorModule = 19;
     static constexpr int kStreamKeyErrorCode = 104;
+    // The host's operation-log types of playback.
+    enum PlaybackLogType
+    {
+        LogPlaybackStarted = 802,
+        LogPlaybackStopped = 803,
+        LogPlaybackSnapshot = 806,
+        LogClipStarted = 807,
+        LogClipFinished = 808,
+    };
 
     explicit CBaseCameraPlaybackController(QObject* parent);
     // ResetPlayback, then the observer is unregistered synchronously (no

@@ -35,8 +35,6 @@ using EagleEyeRecord = vantreldesk::IAbstractChannel::EagleEyePlayBackStruct;
 
 const char* const kLogAuthor = "Playback";
 
-// The operation-log type of a playback snapshot.
-const int kLogPlaybackSnapshot = 806;
 // The device type of an eagle-eye device.
 const int kDeviceTypeEagleEye = 47;
 // The longest custom snapshot name, in bytes of the local code page.
@@ -349,7 +347,7 @@ bool CBaseCameraPlaybackController::Snapshot()
     }
     const std::string strPath = m_pPlaybackCamera->GetLastSnapshotPath();
     Notices()->ShowSnapshotAtScreenRightBottom(FromLocal(strPath), ParentWindow());
-    Host()->WriteSnapshotLog(kLogPlaybackSnapshot, m_struCamera, strPath);
+    Host()->WriteSnapshotLog(LogPlaybackSnapshot, m_struCamera, strPath);
     return true;
 }
 
@@ -374,7 +372,7 @@ bool CBaseCameraPlaybackController::CustomSnapshot()
     const std::string strLocalPath = ToLocal(strNewPath);
     m_pPlaybackCamera->SetLastSnapshotPath(strLocalPath);
     Notices()->ShowSnapshotAtScreenRightBottom(strNewPath, ParentWindow());
-    Host()->WriteSnapshotLog(kLogPlaybackSnapshot, m_struCamera, strLocalPath);
+    Host()->WriteSnapshotLog(LogPlaybackSnapshot, m_struCamera, strLocalPath);
     return true;
 }
 

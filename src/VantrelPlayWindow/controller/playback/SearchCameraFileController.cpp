@@ -93,22 +93,11 @@ Replix::SearchCameraRecordFilesParam CSearchCameraFileController::BuildParam(van
 
 bool CSearchCameraFileController::SearchRecordFiles(vantreldesk::ICamera* pCamera, time_t tmStart, time_t tmEnd)
 {
-    if (!pCamera) {
-        return false;
-    }
-    ClearSearch();
-    m_pCamera = pCamera;
-    m_struCamera = pCamera->GetCameraStruct();
-    m_tmBegin = tmStart;
-    m_tmEnd = tmEnd;
-    auto* pCameraSearch = dynamic_cast<Replix::CSearchFileCamera*>(m_pSearchFile);
+    Replix::CSearchFileCamera* pCameraSearch = BeginSearch(pCamera, tmStart, tmEnd);
     if (!pCameraSearch) {
         return false;
     }
-    m_bSearching = pCameraSearch->SearchRecordFiles(BuildParam(pCamera, tmStart, tmEnd));
-    if (!m_bSearching) {
-        FailSearchAtOnce(pCamera->GetCameraName());
-    }
+    RunSearch(pCameraSearch, BuildParam(pCamera, tmStart, tmEnd));
     m_strSession = pCameraSearch->GetTelunoSession();
     return m_bSearching;
 }
@@ -119,15 +108,7 @@ bool CSearchCameraFileController::SearchRecordFilesWithFilter(vantreldesk::ICame
                                                               const QString& strATMInfo, int iTradeType,
                                                               unsigned int uValue)
 {
-    if (!pCamera) {
-        return false;
-    }
-    ClearSearch();
-    m_pCamera = pCamera;
-    m_struCamera = pCamera->GetCameraStruct();
-    m_tmBegin = tmStart;
-    m_tmEnd = tmEnd;
-    auto* pCameraSearch = dynamic_cast<Replix::CSearchFileCamera*>(m_pSearchFile);
+    Replix::CSearchFileCamera* pCameraSearch = BeginSearch(pCamera, tmStart, tmEnd);
     if (!pCameraSearch) {
         return false;
     }
@@ -139,11 +120,31 @@ bool CSearchCameraFileController::SearchRecordFilesWithFilter(vantreldesk::ICame
     param.strATMInfo = strATMInfo.toStdString();
     param.nTradeType = (iTradeType >= 1 && iTradeType <= 10) ? iTradeType : 0;
     param.uValue = uValue;
+    RunSearch(pCameraSearch, param);
+    return m_bSearching;
+}
+
+Replix::CSearchFileCamera* CSearchCameraFileController::BeginSearch(vantreldesk::ICamera* pCamera, time_t tmStart,
+                                                                    time_t tmEnd)
+{
+    if (!pCamera) {
+        return nullptr;
+    }
+    ClearSearch();
+    m_pCamera = pCamera;
+    m_struCamera = pCamera->GetCameraStruct();
+    m_tmBegin = tmStart;
+    m_tmEnd = tmEnd;
+    return dynamic_cast<Replix::CSearchFileCamera*>(m_pSearchFile);
+}
+
+void CSearchCameraFileController::RunSearch(Replix::CSearchFileCamera* pCameraSearch,
+                                            const Replix::SearchCameraRecordFilesParam& param)
+{
     m_bSearching = pCameraSearch->SearchRecordFiles(param);
     if (!m_bSearching) {
-        FailSearchAtOnce(pCamera->GetCameraName());
+        FailSearchAtOnce(m_pCamera->GetCameraName());
     }
-    return m_bSearching;
 }
 
 bool CSearchCameraFileController::SearchRecordFilesSecondSession()

@@ -57,6 +57,12 @@ public:
 private:
     Replix::SearchCameraRecordFilesParam BuildParam(vantreldesk::ICamera* pCamera, time_t tmStart,
                                                     time_t tmEnd) const;
+    // A new search of the camera over the range: the last one cleared, the
+    // camera and range kept; the camera search object (null without a
+    // camera or one).
+    Replix::CSearchFileCamera* BeginSearch(vantreldesk::ICamera* pCamera, time_t tmStart, time_t tmEnd);
+    // Starts it; a refusal is shown and told at once.
+    void RunSearch(Replix::CSearchFileCamera* pCameraSearch, const Replix::SearchCameraRecordFilesParam& param);
 
     vantreldesk::CameraStruct m_struCamera;
     time_t m_tmBegin = -1;
