@@ -297,13 +297,16 @@ bool CBasePreview::StartPreview(WId hWnd, int nStreamType)
 bool CBasePreview::StopPreview()
 {
     CImpl& d = *m_pImpl;
-    std::unique_ptr<sim::video::CLiveSource> pSource = std::move(d.pSource);
+    std::unique_ptr<sim::video::CLiveSource> pSource;
+    {
+        // Under the lock that InjectNotification holds while it reaches the
+        // running sources: leave the running set and give up the source at once.
+        std::lock_guard<std::mutex> lock(CImpl::RunningMutex());
+        CImpl::Running().erase(&d);
+        pSource = std::move(d.pSource);
+    }
     const bool bWasRunning = pSource != nullptr;
     if (pSource) {
-        {
-            std::lock_guard<std::mutex> lock(CImpl::RunningMutex());
-            CImpl::Running().erase(&d);
-        }
         // The worker sends its last notification (1) before the join returns.
         pSource->Stop();
         const sim::video::SinkCounters c = pSource->Counters();

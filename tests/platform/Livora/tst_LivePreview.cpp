@@ -305,6 +305,27 @@ private slots:
         QCOMPARE(observer.Received().size(), nAfter);
     }
 
+    // A notification injected from another thread while the preview stops
+    // reaches a running source or none: never one being given up.
+    void injectWhileStopping()
+    {
+        Livora::CPreviewICamera preview;
+        preview.SetParam(Host()->GetICameraByID(101));
+        std::atomic<bool> bDone{false};
+        std::thread injector([&bDone] {
+            while (!bDone.load()) {
+                Livora::CBasePreview::InjectNotification(101, Livora::CPreviewObserver::kStreamResumed, 0, 0);
+            }
+        });
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
+            QVERIFY(preview.StopPreview());
+        }
+        bDone = true;
+        injector.join();
+        QCOMPARE(Livora::CBasePreview::RunningPreviewCount(), 0);
+    }
+
     void unregisterDrawCallbackWaitsForTheRunningCall()
     {
         Livora::CPreviewICamera preview;
