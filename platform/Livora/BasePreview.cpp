@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <Avcore/CallbackRegistry.h>
+#include <Avcore/SharpDrawing.h>
 #include <GdiPainterDC.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
@@ -58,32 +59,6 @@ void ReportError(int nCode, const QString& strReason)
 QString Pointer(const void* p)
 {
     return p ? QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16) : QString();
-}
-
-QColor ColorOf(COLORREF clr)
-{
-    return QColor(GetRValue(clr), GetGValue(clr), GetBValue(clr));
-}
-
-// Draws the shapes that SetRegion gave onto the frame.
-void DrawSharps(QImage& frame, const std::vector<Avcore::Sharp>& vecSharps)
-{
-    if (vecSharps.empty()) return;
-    QPainter painter(&frame);
-    for (const Avcore::Sharp& s : vecSharps) {
-        if (s.vecPoints.size() < 2) continue;
-        const QRect rect = QRect(QPoint(s.vecPoints[0].x, s.vecPoints[0].y),
-                                 QPoint(s.vecPoints[1].x, s.vecPoints[1].y)).normalized();
-        const QColor color = ColorOf(s.clrColor);
-        painter.setPen(QPen(color, 1));
-        painter.setBrush(s.bFill ? QBrush(color) : QBrush(Qt::NoBrush));
-        if (s.nType == Avcore::Sharp::kBox) {
-            painter.drawRect(rect);
-        } else if (s.nType == Avcore::Sharp::kFilledCircle) {
-            painter.setBrush(QBrush(color));
-            painter.drawEllipse(rect);
-        }
-    }
 }
 
 } // namespace
@@ -207,7 +182,7 @@ void CBasePreview::CImpl::Overlay(QImage& frame)
             idDrawing = std::this_thread::get_id();
         }
     }
-    DrawSharps(frame, vecNow);
+    Avcore::DrawSharps(frame, vecNow);
     if (pfn) {
         {
             QPainter painter(&frame);
@@ -384,13 +359,7 @@ bool CBasePreview::RegisterDrawFun(DrawFun pfnDraw, void* pUser)
 bool CBasePreview::SetRegion(const std::vector<Avcore::Sharp>& vecSharps, int nFlag)
 {
     CImpl& d = *m_pImpl;
-    QVariantList lstSharps;
-    for (const Avcore::Sharp& s : vecSharps) {
-        QVariantList lstPoints;
-        for (const POINT& pt : s.vecPoints) lstPoints << QVariantList{static_cast<int>(pt.x), static_cast<int>(pt.y)};
-        lstSharps << QVariantMap{{"type", s.nType}, {"fill", s.bFill}, {"color", static_cast<uint>(s.clrColor)},
-                                 {"points", lstPoints}};
-    }
+    const QVariantList lstSharps = Avcore::SharpsForJournal(vecSharps);
     {
         std::lock_guard<std::mutex> lock(d.mutexDraw);
         d.vecSharps = vecSharps;

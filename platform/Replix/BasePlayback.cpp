@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVariantList>
 
+#include <Avcore/SharpDrawing.h>
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/Singletons.h>
 #include <VantrelGUIToolkit/TextCodec.h>
@@ -320,13 +321,7 @@ bool CBasePlayback::SetDisplayRegion(float fLeft, float fTop, float fRight, floa
 bool CBasePlayback::SetRegion(const std::vector<Avcore::Sharp>& vecSharps, int nFlag)
 {
     CBasePlaybackImpl& d = *m_pImpl;
-    QVariantList lstSharps;
-    for (const Avcore::Sharp& s : vecSharps) {
-        QVariantList lstPoints;
-        for (const POINT& pt : s.vecPoints) lstPoints << QVariantList{static_cast<int>(pt.x), static_cast<int>(pt.y)};
-        lstSharps << QVariantMap{{"type", s.nType}, {"fill", s.bFill}, {"color", static_cast<uint>(s.clrColor)},
-                                 {"points", lstPoints}};
-    }
+    const QVariantList lstSharps = Avcore::SharpsForJournal(vecSharps);
     {
         std::lock_guard<std::mutex> lock(d.mutexSharps);
         d.vecSharps = vecSharps;

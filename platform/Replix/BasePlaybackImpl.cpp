@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <Avcore/SharpDrawing.h>
 #include <GdiPainterDC.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
@@ -75,31 +76,6 @@ QString ThreadName()
 void ReportError(int nCode, const QString& strReason)
 {
     CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(kLibrary, nCode, strReason);
-}
-
-QColor ColorOf(COLORREF clr)
-{
-    return QColor(GetRValue(clr), GetGValue(clr), GetBValue(clr));
-}
-
-void DrawSharps(QImage& frame, const std::vector<Avcore::Sharp>& vecSharps)
-{
-    if (vecSharps.empty()) return;
-    QPainter painter(&frame);
-    for (const Avcore::Sharp& s : vecSharps) {
-        if (s.vecPoints.size() < 2) continue;
-        const QRect rect = QRect(QPoint(s.vecPoints[0].x, s.vecPoints[0].y),
-                                 QPoint(s.vecPoints[1].x, s.vecPoints[1].y)).normalized();
-        const QColor color = ColorOf(s.clrColor);
-        painter.setPen(QPen(color, 1));
-        painter.setBrush(s.bFill ? QBrush(color) : QBrush(Qt::NoBrush));
-        if (s.nType == Avcore::Sharp::kBox) {
-            painter.drawRect(rect);
-        } else if (s.nType == Avcore::Sharp::kFilledCircle) {
-            painter.setBrush(QBrush(color));
-            painter.drawEllipse(rect);
-        }
-    }
 }
 
 } // namespace
@@ -433,7 +409,7 @@ void CBasePlaybackImpl::OnOverlay(QImage& frame)
         std::lock_guard<std::mutex> lock(mutexSharps);
         vecNow = vecSharps;
     }
-    DrawSharps(frame, vecNow);
+    Avcore::DrawSharps(frame, vecNow);
     const long nPortNow = nPort;
     slotDraw.Call([&frame, nPortNow](DrawFun pfn, long nUser) {
         QPainter painter(&frame);
