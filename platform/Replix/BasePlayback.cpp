@@ -13,12 +13,15 @@
 #include <sim/video/SnapshotWriter.h>
 
 #include "BasePlaybackImpl.h"
+#include "LibraryReport.h"
 
 namespace Replix {
 
 namespace {
 
-const QString kLibrary = QStringLiteral("Replix");
+const QString kLibrary = detail::LibraryName();
+using detail::ReportError;
+using detail::Pointer;
 
 enum ErrorCode : int {
     kErrorNotPlaying = 11,
@@ -29,16 +32,6 @@ enum ErrorCode : int {
     kErrorClipping = 16,
     kErrorNoSound = 17
 };
-
-void ReportError(int nCode, const QString& strReason)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(kLibrary, nCode, strReason);
-}
-
-QString Pointer(const void* p)
-{
-    return p ? QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16) : QString();
-}
 
 // A scripted failure of a call: false, or a text that is the reason.
 bool ScriptedFailure(const char* szCall, QString* pReason)

@@ -19,11 +19,14 @@
 #include <sim/Site.h>
 #include <sim/video/ThermalBlock.h>
 
+#include "LibraryReport.h"
+
 namespace Replix {
 
 namespace {
 
-const QString kLibrary = QStringLiteral("Replix");
+const QString kLibrary = detail::LibraryName();
+using detail::ReportError;
 
 // The library's error numbers, reported to the host with each failure.
 enum ErrorCode : int {
@@ -71,11 +74,6 @@ QString ThreadName()
     std::ostringstream s;
     s << std::this_thread::get_id();
     return QString::fromStdString(s.str());
-}
-
-void ReportError(int nCode, const QString& strReason)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(kLibrary, nCode, strReason);
 }
 
 } // namespace

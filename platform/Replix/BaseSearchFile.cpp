@@ -1,15 +1,13 @@
 #include "BaseSearchFile.h"
 
 #include "BaseSearchFileImpl.h"
+#include "LibraryReport.h"
 
 namespace Replix {
 
 namespace {
 
-QString Pointer(const void* p)
-{
-    return p ? QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16) : QString();
-}
+using detail::Pointer;
 
 } // namespace
 

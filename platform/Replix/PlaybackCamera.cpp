@@ -6,10 +6,13 @@
 #include <ViewBroker/PublicClientController.h>
 
 #include "BasePlaybackImpl.h"
+#include "LibraryReport.h"
 
 namespace Replix {
 
 namespace {
+
+using detail::ReportError;
 
 enum ErrorCode : int {
     kErrorBadBinding = 41,
@@ -20,11 +23,6 @@ void Record(const char* szCall, const QVariantMap& mapArgs, const QVariant& vRes
 {
     StandIn::Journal::Instance().Record(QStringLiteral("Replix"), QStringLiteral("CPlaybackCamera::") + QLatin1String(szCall),
                                         mapArgs, vResult);
-}
-
-void ReportError(int nCode, const QString& strReason)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(QStringLiteral("Replix"), nCode, strReason);
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 #include <sim/video/RecordSchedule.h>
 
 #include "BaseSearchFileImpl.h"
+#include "LibraryReport.h"
 
 namespace Replix {
 
 namespace {
 
-const QString kLibrary = QStringLiteral("Replix");
+const QString kLibrary = detail::LibraryName();
+using detail::ReportError;
 
 // The library's error numbers.
 enum ErrorCode : int {
@@ -27,11 +29,6 @@ enum ErrorCode : int {
 
 // The error module of a scripted failure of the device.
 constexpr int kModuleDevice = 1;
-
-void ReportError(int nCode, const QString& strReason)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(kLibrary, nCode, strReason);
-}
 
 } // namespace
 

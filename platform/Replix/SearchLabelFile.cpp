@@ -12,23 +12,20 @@
 #include "BasePlaybackImpl.h"
 #include "BaseSearchFileImpl.h"
 #include "LabelStore.h"
+#include "LibraryReport.h"
 
 namespace Replix {
 
 namespace {
 
-const QString kLibrary = QStringLiteral("Replix");
+const QString kLibrary = detail::LibraryName();
+using detail::ReportError;
 
 enum ErrorCode : int {
     kErrorNoCamera = 31,
     kErrorRefused = 32,
     kErrorNoTag = 33
 };
-
-void ReportError(int nCode, const QString& strReason)
-{
-    CObjectSingleton<CPublicClientController>::Instance()->SetLastLibraryError(kLibrary, nCode, strReason);
-}
 
 QString FromLocal(const std::string& str)
 {
