@@ -49,7 +49,7 @@ void CPrintCaptureDialog::SetPixmapPath(const QString& strPath)
 
 bool CPrintCaptureDialog::LoadPrint()
 {
-    const QImage imgPicture(m_strPixmapPath);
+    const QImage imgPicture = m_strPixmapPath.isEmpty() ? QImage() : QImage(m_strPixmapPath);
     m_imgPage = QImage(kPageWidth, kPageHeight, QImage::Format_RGB32);
     m_imgPage.fill(Qt::white);
     QPainter painter(&m_imgPage);
