@@ -9,4 +9,11 @@ CStandardItemModel::CStandardItemModel(QObject* parent) : QStandardItemModel(par
     setItemPrototype(new CStandardItem());
 }
 
+void CStandardItemModel::OnRemoveAllRows()
+{
+    if (rowCount() > 0) {
+        removeRows(0, rowCount());
+    }
+}
+
 } // namespace VantrelGUIToolkit

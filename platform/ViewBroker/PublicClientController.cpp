@@ -554,6 +554,31 @@ void CPublicClientController::SetCaptureFolder(const QString& strFolder)
     sim::CSimConfig::SetCaptureSetting(strFolder);
 }
 
+bool CPublicClientController::CheckEmailConfigEmpty(QWidget* pParent)
+{
+    bool bConfigured = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        bConfigured = m_bEmailConfigured;
+    }
+    return ScriptedBool(QStringLiteral("CPublicClientController::CheckEmailConfigEmpty"), !bConfigured,
+        {{"parent", pParent ? pParent->metaObject()->className() : QString()}});
+}
+
+void CPublicClientController::ShowEMailConfigWindow(QWidget* pParent)
+{
+    if (ScriptedBool(QStringLiteral("CPublicClientController::ShowEMailConfigWindow"), true,
+                     {{"parent", pParent ? pParent->metaObject()->className() : QString()}})) {
+        SetEmailConfigured(true);
+    }
+}
+
+void CPublicClientController::SetEmailConfigured(bool bConfigured)
+{
+    std::lock_guard<std::mutex> lock(m_mutexLookups);
+    m_bEmailConfigured = bConfigured;
+}
+
 bool CPublicClientController::FindPictureFileByPath(vantreldesk::PictureFileStruct& struPicture,
                                                     const std::string& strPicturePath)
 {

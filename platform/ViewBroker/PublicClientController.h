@@ -166,6 +166,16 @@ public:
     // time: the entry's) or one registered by RegisterPictureFile. False for
     // any other path; scriptable false ("CPublicClientController::FindPictureFileByPath").
     bool FindPictureFileByPath(vantreldesk::PictureFileStruct& struPicture, const std::string& strPicturePath);
+
+    // The host's e-mail settings. CheckEmailConfigEmpty: true while none are
+    // saved (the stand-in starts with settings; SetEmailConfigured or a
+    // scripted answer of the call's name decides). ShowEMailConfigWindow: the
+    // host's modal settings window; the operator saves settings there unless
+    // the script says false ("CPublicClientController::ShowEMailConfigWindow").
+    // Both journalled with the parent's class.
+    bool CheckEmailConfigEmpty(QWidget* pParent);
+    void ShowEMailConfigWindow(QWidget* pParent);
+    void SetEmailConfigured(bool bConfigured);
     void RegisterPictureFile(const std::string& strPicturePath, qint64 tTime, unsigned int nCameraID);
 
     // The host's device manager; the simulated one unless the host set its
@@ -227,6 +237,7 @@ private:
     std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
     std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on
     int m_nSnapshotPicType = 0;
+    bool m_bEmailConfigured = true;
     struct KnownPicture { qint64 tTime = -1; unsigned int nCameraID = 0xFFFFFFFFu; };
     std::map<std::string, KnownPicture> m_mapPictures;
     vantreldesk::IAbstractMorvDeviceManager* m_pDeviceManager = nullptr;

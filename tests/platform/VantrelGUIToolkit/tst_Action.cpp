@@ -1,6 +1,7 @@
 // A menu action linked to a button: a click triggers the action, and the
 // button mirrors the action's enabled, checked, icon, tool tip and visible
-// states; a button let go no longer follows.
+// states; a button let go no longer follows. Pair data: values under keys,
+// the menu id under 256.
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -22,6 +23,7 @@ private slots:
     void relinkLetsGo();
     void buttonDeletedFirst();
     void actionDeletedByItsOwnTrigger();
+    void pairData();
 };
 
 void tst_Action::clickTriggers_data()
@@ -157,6 +159,34 @@ void tst_Action::actionDeletedByItsOwnTrigger()
     QPointer<CAction> watch(pAction);
     QTest::mouseClick(pButton, Qt::LeftButton);
     QVERIFY(watch.isNull());
+}
+
+void tst_Action::pairData()
+{
+    using VantrelGUIToolkit::CMultiPairData;
+    QCOMPARE(int(VantrelGUIToolkit::PairKeyMenuId), int(Qt::UserRole));
+    CAction action;
+    QVERIFY(!action.GetPairData(VantrelGUIToolkit::PairKeyMenuId).isValid());
+
+    action.SetPairData(VantrelGUIToolkit::PairKeyMenuId, 16u);
+    action.SetPairData(300, QStringLiteral("extra"));
+    QVariant vId = action.GetPairData(256);
+    QVERIFY(vId.isValid());
+    QCOMPARE(vId.toUInt(), 16u);
+    QCOMPARE(action.GetPairData().Keys(), (QList<int>{256, 300}));
+
+    // An invalid value removes its key only.
+    action.SetPairData(300, QVariant());
+    QCOMPARE(action.GetPairData().Keys(), QList<int>{256});
+
+    // The whole data is replaced at once, and a copy is independent.
+    CMultiPairData data(256, 7u);
+    action.SetPairData(data);
+    data.SetData(256, 8u);
+    QCOMPARE(action.GetPairData(256).toUInt(), 7u);
+    QVERIFY(action.GetPairData() != data);
+    action.SetPairData(CMultiPairData());
+    QVERIFY(action.GetPairData().IsEmpty());
 }
 
 QTEST_MAIN(tst_Action)

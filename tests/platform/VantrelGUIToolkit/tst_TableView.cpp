@@ -1,7 +1,9 @@
 // The toolkit's tree model and table view: rows owned by the model, changes
 // of a row reported, icon cells drawn with their tool tips and reported by
-// role when clicked, and every change of the current index reported.
+// role when clicked (the clicked row already current), every change of the
+// current index reported, and the item model emptied of rows but not columns.
 #include <VantrelGUIToolkit/ItemDataRole.h>
+#include <VantrelGUIToolkit/StandardItemModel.h>
 #include <VantrelGUIToolkit/TableView.h>
 #include <VantrelGUIToolkit/TreeViewModel.h>
 
@@ -42,6 +44,8 @@ private slots:
     void iconClicks();
     void iconToolTips();
     void currentChanges();
+    void clickedRowIsCurrent();
+    void removeAllRowsKeepsColumns();
 };
 
 void tst_TableView::modelRows()
@@ -251,6 +255,43 @@ void tst_TableView::currentChanges()
     QCOMPARE(spyCurrent.last().at(1).toModelIndex(), model.index(1, 0));
     view.setModel(&other);
     QCOMPARE(spyCurrent.count(), iBeforeModel + 1);
+}
+
+void tst_TableView::clickedRowIsCurrent()
+{
+    CStandardItemModel model(nullptr);
+    model.setColumnCount(2);
+    for (int i = 0; i < 3; ++i) model.appendRow({new QStandardItem(QString::number(i)), new QStandardItem("x")});
+    CTableView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentIndex(model.index(0, 0));
+
+    QList<int> lstCurrentAtClick;
+    connect(&view, &CTableView::SignalClicked, &view,
+            [&](const QModelIndex&, CItemDataRole) { lstCurrentAtClick << view.currentIndex().row(); });
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(model.index(2, 1)).center());
+    QCOMPARE(lstCurrentAtClick, QList<int>{2});
+}
+
+void tst_TableView::removeAllRowsKeepsColumns()
+{
+    CStandardItemModel model(nullptr);
+    model.setHorizontalHeaderLabels({"Index", "Tag Name"});
+    model.setHeaderData(1, Qt::Horizontal, 4, 387);
+    QSignalSpy spyRemoved(&model, &QAbstractItemModel::rowsRemoved);
+    model.OnRemoveAllRows();
+    QCOMPARE(spyRemoved.count(), 0);
+    for (int i = 0; i < 5; ++i) model.appendRow({new QStandardItem(QString::number(i)), new QStandardItem("t")});
+
+    model.OnRemoveAllRows();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(spyRemoved.count(), 1);
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tag Name"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal, 387).toInt(), 4);
 }
 
 QTEST_MAIN(tst_TableView)

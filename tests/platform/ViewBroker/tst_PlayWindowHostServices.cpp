@@ -1,13 +1,14 @@
 // The host services the play windows call, answered from the simulated site:
 // camera rights per code, the camera's record and device values, the channel
 // information, voice talk states, the tool-bar configuration and the
-// operation log's camera.
+// operation log's camera, the e-mail settings and the e-mail dialog.
 #include <QtTest>
 
 #include <Featurix/ChannelInfoAbility.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <ViewBroker/PublicClientController.h>
+#include <ViewBroker/SendEmailDlg.h>
 #include <ViewBroker/ToolbarConfig.h>
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
@@ -44,6 +45,7 @@ private slots:
         sim::CSimCamera::ResetStoredLinkage();
         StandIn::Script::Instance().Clear();
         StandIn::Journal::Instance().Clear();
+        Host()->SetEmailConfigured(true);
     }
 
     void cameraRightsPerCode_data()
@@ -258,6 +260,43 @@ private slots:
         StandIn::Script::Instance().SetAnswer(QStringLiteral("CPublicClientController::GetErrorInfoByCode"),
                                               QStringLiteral("<b>scripted</b>"), 1);
         QCOMPARE(Host()->GetErrorInfoByCode(1, 7), QStringLiteral("<b>scripted</b>"));
+    }
+
+    // The settings window saves settings unless the operator leaves it.
+    void emailSettings_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << true;
+        QTest::newRow("left") << false;
+    }
+
+    void emailSettings()
+    {
+        QFETCH(bool, saved);
+        QWidget parent;
+        QVERIFY(!Host()->CheckEmailConfigEmpty(&parent));
+        Host()->SetEmailConfigured(false);
+        QVERIFY(Host()->CheckEmailConfigEmpty(&parent));
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("CPublicClientController::ShowEMailConfigWindow"), saved, 1);
+        Host()->ShowEMailConfigWindow(&parent);
+        QCOMPARE(Host()->CheckEmailConfigEmpty(&parent), !saved);
+        QCOMPARE(StandIn::Journal::Instance().Last(QStringLiteral("CPublicClientController::ShowEMailConfigWindow"))
+                     .mapArgs.value("parent").toString(), QStringLiteral("QWidget"));
+    }
+
+    void sendEmailDialogRecordsItsArguments()
+    {
+        QWidget parent;
+        CSendEmailDlg dlg(&parent, {QStringLiteral("/tmp/a.jpg")}, QStringLiteral("Email Snapshot"),
+                          QStringLiteral("Camera Name: Gate\nCreate Time: 2026-12-27 10:00:05"));
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("CSendEmailDlg::exec"), 1, 1);
+        QCOMPARE(dlg.exec(), 1);
+        const StandIn::JournalEntry e = StandIn::Journal::Instance().Last(QStringLiteral("CSendEmailDlg::exec"));
+        QCOMPARE(e.mapArgs.value("parent").toString(), QStringLiteral("QWidget"));
+        QCOMPARE(e.mapArgs.value("pictures").toStringList(), QStringList{QStringLiteral("/tmp/a.jpg")});
+        QCOMPARE(e.mapArgs.value("subject").toString(), QStringLiteral("Email Snapshot"));
+        QCOMPARE(e.mapArgs.value("body").toString(), QStringLiteral("Camera Name: Gate\nCreate Time: 2026-12-27 10:00:05"));
+        QCOMPARE(e.vResult.toInt(), 1);
     }
 };
 
