@@ -1,8 +1,8 @@
-// Converted playback and the thermometry rules of the playback library on
-// the simulated archive, frame by frame (manual pacing): the picture size
-// and rate of each resolution and frame-rate code, the size notification,
-// the temperature read at a point of the picture, and the rule outlines
-// drawn over the frames.
+// What a playback of the playback library shows, on the simulated archive,
+// frame by frame (manual pacing): the part of the picture in the window,
+// the shapes over it, converted play (the picture size and rate of each
+// resolution and frame-rate code, the size notification), the temperature
+// read at a point of the picture and the rule outlines over the frames.
 #include <QtTest>
 
 #include <mutex>
@@ -13,6 +13,8 @@
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <sim/host/SimCamera.h>
+#include <sim/video/DisplayRegion.h>
+#include <sim/video/FrameRenderer.h>
 #include <sim/video/LiveSink.h>
 
 namespace {
@@ -117,6 +119,70 @@ private slots:
     {
         QCOMPARE(Replix::CBasePlayback::RunningPlaybackCount(), 0);
         m_pWindow.reset();
+    }
+
+    void displayRegion_data()
+    {
+        QTest::addColumn<QVector<float>>("region");
+        QTest::addColumn<QRectF>("shown");   // the part of the picture in the window
+        QTest::newRow("bottom right quarter") << QVector<float>{0.5f, 0.5f, 1.0f, 1.0f} << QRectF(0.5, 0.5, 0.5, 0.5);
+        QTest::newRow("a band") << QVector<float>{0.0f, 0.25f, 1.0f, 0.5f} << QRectF(0.0, 0.25, 1.0, 0.25);
+        QTest::newRow("-1 x 4: whole") << QVector<float>{-1.0f, -1.0f, -1.0f, -1.0f} << QRectF(0, 0, 1, 1);
+    }
+
+    // The window shows the region's part of the camera's frame, scaled to fill it.
+    void displayRegion()
+    {
+        QFETCH(QVector<float>, region);
+        QFETCH(QRectF, shown);
+        Replix::CPlaybackCamera playback;
+        QVERIFY(playback.SetParams(m_pWindow->winId(), m_pCamera.get(), Files()));
+        Replix::PlaybackParam param;
+        param.tmStart = kT;
+        QVERIFY(playback.StartSequencePlayback(param));
+        QVERIFY(playback.SetDisplayRegion(0.2f, 0.2f, 0.3f, 0.3f));   // replaced below
+        QVERIFY(playback.SetDisplayRegion(region[0], region[1], region[2], region[3]));
+        const auto sink = sim::video::CLiveSink::ForWindow(m_pWindow->winId());
+        QVERIFY(Tick());
+        QTRY_VERIFY(!sink->LatestFrame().isNull());
+        const QImage picture = sim::video::CFrameRenderer::Render(kCamera, kT * 1000, kCameraSize);
+        const float arrShown[4] = {float(shown.left()), float(shown.top()), float(shown.right()), float(shown.bottom())};
+        const QImage expected = sim::video::DisplayRegion::ForWindow(picture, arrShown, sink->TargetSize());
+        const QImage frame = sink->LatestFrame();
+        QCOMPARE(frame.size(), sink->TargetSize());
+        QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(playback.StopPlayback());
+    }
+
+    // A box and a filled circle (0x00BBGGRR) are drawn over each frame until
+    // an empty list clears them.
+    void shapesOverTheFrame()
+    {
+        Replix::CPlaybackCamera playback;
+        QVERIFY(playback.SetParams(m_pWindow->winId(), m_pCamera.get(), Files()));
+        Replix::PlaybackParam param;
+        param.tmStart = kT;
+        QVERIFY(playback.StartSequencePlayback(param));
+        Avcore::Sharp box;
+        box.nType = Avcore::Sharp::kBox;
+        box.clrColor = RGB(0, 0, 255);
+        box.vecPoints = {POINT{10, 10}, POINT{60, 50}};
+        Avcore::Sharp circle;
+        circle.nType = Avcore::Sharp::kFilledCircle;
+        circle.clrColor = RGB(255, 0, 0);
+        circle.vecPoints = {POINT{140, 100}, POINT{180, 140}};
+        QVERIFY(playback.SetRegion({box, circle}, 0));
+        const auto sink = sim::video::CLiveSink::ForWindow(m_pWindow->winId());
+        const auto at = [&](int x, int y) { return sink->LatestFrame().pixel(x, y); };
+        QVERIFY(Tick());
+        QTRY_COMPARE(at(160, 120), qRgb(255, 0, 0));
+        QCOMPARE(at(10, 30), qRgb(0, 0, 255));
+        QVERIFY(at(35, 30) != qRgb(0, 0, 255));   // an outline only
+        QVERIFY(playback.SetRegion({}, 0));
+        QVERIFY(Tick());
+        QTRY_VERIFY(at(160, 120) != qRgb(255, 0, 0));
+        QVERIFY(at(10, 30) != qRgb(0, 0, 255));
+        QVERIFY(playback.StopPlayback());
     }
 
     void convertedFrames_data()
