@@ -1,10 +1,14 @@
 #include "AvcoreLib.h"
 
+#include <StandIn/Script.h>
+
 namespace Avcore {
 
 std::string AvcoreLibVersion()
 {
-    return "Avcore 1.0.0 Linux64";
+    return StandIn::Script::Instance()
+        .AnswerOr<QString>(QStringLiteral("Avcore::AvcoreLibVersion"), QStringLiteral("Avcore 1.0.0 Linux64"))
+        .toStdString();
 }
 
 } // namespace Avcore

@@ -11,9 +11,11 @@
 
 #include <sim/video/CaptureFolder.h>
 #include <sim/video/SnapshotWriter.h>
+#include <sim/video/ThermalBlock.h>
 
 #include "BasePlaybackImpl.h"
 #include "LibraryReport.h"
+#include "ThermalRules.h"
 
 namespace Replix {
 
@@ -304,6 +306,10 @@ bool CBasePlayback::SetDisplayRegion(float fLeft, float fTop, float fRight, floa
     d.arrRegion[1] = fTop;
     d.arrRegion[2] = fRight;
     d.arrRegion[3] = fBottom;
+    {
+        std::lock_guard<std::mutex> lock(d.mutexSharps);
+        std::copy(d.arrRegion, d.arrRegion + 4, d.arrRegionDrawn);
+    }
     if (d.pSource) {
         d.pSource->SetDisplayRegion(fLeft, fTop, fRight, fBottom);
     }
@@ -420,11 +426,26 @@ bool CBasePlayback::IsShowRegion() const
 
 bool CBasePlayback::GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX, float fY)
 {
-    // A read-out at a point needs the thermal picture, which the recordings
-    // do not carry: the rules' values come with the thermometry blocks.
-    m_pImpl->Record("GetTemperatureData", {{"width", nWidth}, {"height", nHeight}, {"x", fX}, {"y", fY}}, false);
+    // The recordings carry no thermal picture: a point reads the rule that
+    // holds it, with the values of the frame shown (as its thermometry
+    // block gives them). Script: "CBasePlayback::GetTemperatureData" false.
+    CBasePlaybackImpl& d = *m_pImpl;
     struData = Avcore::TemperatureData();
-    return false;
+    bool bOk = false;
+    int nRule = -1;
+    if (StandIn::Script::Instance().AnswerOr<bool>(QStringLiteral("CBasePlayback::GetTemperatureData"), true)
+        && d.IsRunning()) {
+        nRule = ThermalRules::RuleAt(d.vecThermalRules, nWidth, nHeight, fX, fY);
+        if (nRule >= 0) {
+            const qint64 nMs = qMax<qint64>(0, d.pSource->OsdMs());
+            const QByteArray block = sim::video::ThermalBlock::Build(d.vecThermalRules,
+                                                                    sim::video::ThermalBlock::kCelsius, nMs);
+            bOk = ThermalRules::ReadRule(block, nRule, struData);
+        }
+    }
+    d.Record("GetTemperatureData", {{"width", nWidth}, {"height", nHeight}, {"x", fX}, {"y", fY}, {"rule", nRule}},
+             bOk);
+    return bOk;
 }
 
 bool CBasePlayback::DisplayOnAnotherWindow(unsigned int uKey, WId hWnd, bool bShow)

@@ -37,6 +37,7 @@
 #include <QWidget>   // WId
 
 #include <Avcore/PTZInfo.h>
+#include <Avcore/PlayBase.h>
 #include <Avcore/Sharp.h>
 #include <Avcore/TemperatureData.h>
 #include <Livora/EagleEyeParam.h>
@@ -60,7 +61,7 @@ struct PlaybackCounters
     qint64 nOverlayNs = 0;
 };
 
-class CBasePlayback
+class CBasePlayback : public Avcore::CPlayBase
 {
 public:
     // The fastest and slowest speeds (GetPlaybackSpeed): speed s plays 2^s
@@ -81,6 +82,11 @@ public:
     // playing direction). False (the host's last error set) when nothing is
     // bound, the time lies outside the files or the script refuses. A running
     // playback is stopped first (kPlaybackStopped).
+    // Converted play streams the size of param.iResolution at the rate of
+    // param.iFrameRate (ConvertedStream; "Full Frame" and unknown codes keep
+    // the camera's); the bit rate is journalled. A start whose picture size
+    // differs from the last start's notifies kPictureSizeChanged (width,
+    // height) after kPlaybackStarted.
     virtual bool StartSequencePlayback(const PlaybackParam& param);
     virtual bool StartReversePlayback(const PlaybackParam& param);
     // Stops the playback; kPlaybackStopped follows. False when none runs.
@@ -144,9 +150,16 @@ public:
     // thermometry rules only); a null callback unregisters (see the threads
     // above). nPort: GetPort's value.
     bool ReisterPlaybackThermometricDataFun(long nPort, PlaybackThermometricDataFun pfnData, void* pUser);
+    // OpenShowRegion draws the camera's rule outlines over each frame, in the
+    // part of the picture shown, until CloseShowRegion.
     bool OpenShowRegion();
     bool CloseShowRegion();
     bool IsShowRegion() const;
+    // The temperatures of the rule that holds the point (fX, fY), in
+    // fractions of a picture of nWidth x nHeight (a point or a line rule
+    // within 5 pixels, an area inside its outline), at the frame shown;
+    // false (struData cleared) when no rule holds it, the size is empty or no
+    // playback runs. Script: "CBasePlayback::GetTemperatureData" false.
     bool GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX, float fY);
 
     // Shows the playback also in another window (recorded).

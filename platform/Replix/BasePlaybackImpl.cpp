@@ -1,5 +1,8 @@
 #include "BasePlaybackImpl.h"
 
+#include "ConvertedStream.h"
+#include "ThermalRules.h"
+
 #include <chrono>
 #include <map>
 #include <set>
@@ -199,6 +202,7 @@ bool CBasePlaybackImpl::Bind(WId hWndNew, const vantreldesk::CameraStruct& struN
     pSource.reset(new sim::video::CPlaybackSource(nCameraId, hWnd, vecRecordFiles, std::move(hooks),
         s_bManualPacing ? sim::video::CPlaybackSource::Pacing::Manual : sim::video::CPlaybackSource::Pacing::RealTime));
     pSource->SetDisplayRegion(arrRegion[0], arrRegion[1], arrRegion[2], arrRegion[3]);
+    sizePicture = pSource->PictureSize();
     bBound = true;
     return true;
 }
@@ -211,6 +215,7 @@ void CBasePlaybackImpl::Unbind()
     vecRecordFiles.clear();
     vecThermalRules.clear();
     bKeyRejected = false;
+    sizePicture = QSize();
     bBound = false;
     hWnd = 0;
     struCamera = vantreldesk::CameraStruct();
@@ -247,6 +252,13 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
             std::lock_guard<std::mutex> lock(mutexStarted);
             bStartedPosted = false;
         }
+        // Converted play: the device streams the chosen size at the chosen
+        // rate (unknown codes and "Full Frame" keep the recording's).
+        pSource->SetOutputSize(bConvert ? ConvertedStream::PictureSize(param.iResolution) : QSize());
+        pSource->SetFrameRate(bConvert ? ConvertedStream::FrameRate(param.iFrameRate) : 0.0);
+        mapArgs.insert("pictureWidth", pSource->PictureSize().width());
+        mapArgs.insert("pictureHeight", pSource->PictureSize().height());
+        mapArgs.insert("fps", pSource->FrameRateExact());
         nPort = NextPort();
         if (!pSource->Start(static_cast<qint64>(param.tmStart) * 1000, bReverseNew)) {
             nPort = -1;
@@ -261,6 +273,12 @@ bool CBasePlaybackImpl::Start(const PlaybackParam& param, bool bReverseNew, cons
             std::lock_guard<std::mutex> lock(AllMutex());
             HandleCameras()[nStreamHandle] = nCameraId;
             bOk = true;
+            // The window learns of another picture size after the start.
+            const QSize sizeNow = pSource->PictureSize();
+            if (sizeNow != sizePicture) {
+                sizePicture = sizeNow;
+                Post(CPlaybackObserver::kPictureSizeChanged, sizeNow.width(), sizeNow.height());
+            }
         }
     }
     mapArgs.insert("port", static_cast<qlonglong>(bOk ? nPort.load() : -1));
@@ -403,10 +421,13 @@ void CBasePlaybackImpl::OnSourceNotify(int nCode, int nErrorModule, int nErrorCo
 void CBasePlaybackImpl::OnOverlay(QImage& frame)
 {
     std::vector<Avcore::Sharp> vecNow;
+    float arrShown[4];
     {
         std::lock_guard<std::mutex> lock(mutexSharps);
         vecNow = vecSharps;
+        std::copy(arrRegionDrawn, arrRegionDrawn + 4, arrShown);
     }
+    if (bShowRegion) ThermalRules::DrawOutlines(frame, vecThermalRules, arrShown);
     Avcore::DrawSharps(frame, vecNow);
     const long nPortNow = nPort;
     slotDraw.Call([&frame, nPortNow](DrawFun pfn, long nUser) {

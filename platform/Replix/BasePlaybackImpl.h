@@ -101,7 +101,7 @@ public:
     bool bSound = false;
     unsigned short uVolume = 50;
     float arrRegion[4] = {1.0f, 1.0f, 0.0f, 0.0f};
-    bool bShowRegion = false;
+    QSize sizePicture;              // the picture size of the last start (the camera's after a bind)
     vantreldesk::IAbstractChannel::EagleEyePlayBackStruct struEagleEye;
     bool bEagleEyeOn = false;
     std::string strLastSnapshot;
@@ -110,6 +110,8 @@ public:
     // Over the frames (frame worker and GUI thread).
     std::mutex mutexSharps;
     std::vector<Avcore::Sharp> vecSharps;
+    float arrRegionDrawn[4] = {1.0f, 1.0f, 0.0f, 0.0f};   // arrRegion, for the rule outlines
+    std::atomic<bool> bShowRegion{false};                 // the rule outlines are drawn
     CCallbackSlot<DrawFun, long> slotDraw;
     CCallbackSlot<PlaybackThermometricDataFun, void*> slotThermometry;
     std::atomic<long> nThermometryPort{-1};

@@ -1,5 +1,7 @@
 #include "PlaybackSource.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -591,9 +593,23 @@ QVector<RecordFile> CPlaybackSource::Files() const
     return m_p->vecFiles;
 }
 
+void CPlaybackSource::SetFrameRate(double dFps)
+{
+    Q_ASSERT(!m_p->pThread || !IsRunning());
+    const double dRate = dFps > 0.0 ? qMax(dFps, 1.0 / 16) : double(qMax(1, m_p->camera.nFps));
+    // Rounded to the nearest ns: a second of play holds exactly dRate frames.
+    m_p->nPeriodNs = dFps > 0.0 ? static_cast<qint64>(std::llround(double(kNsPerSecond) / dRate))
+                                : kNsPerSecond / qMax(1, m_p->camera.nFps);
+}
+
+double CPlaybackSource::FrameRateExact() const
+{
+    return double(kNsPerSecond) / double(m_p->nPeriodNs);
+}
+
 int CPlaybackSource::FrameRate() const
 {
-    return qMax(1, m_p->camera.nFps);
+    return qMax(1, qRound(FrameRateExact()));
 }
 
 PlaybackCounters CPlaybackSource::Counters() const

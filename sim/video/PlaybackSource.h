@@ -139,9 +139,14 @@ public:
     // Frames are made at this size (converted play); an empty size: the camera's.
     void SetOutputSize(QSize size);
     QSize PictureSize() const;           // the output size, or the camera's resolution
+    // Frames a second (converted play; fractions too, 1/16 at least); 0 or
+    // less: the camera's. From the next Start on; only while the worker
+    // does not run (before Start, after Stop).
+    void SetFrameRate(double dFps);
+    double FrameRateExact() const;       // the rate played, frames a second
     int CameraId() const;
     QVector<RecordFile> Files() const;
-    int FrameRate() const;               // the camera's, frames a second
+    int FrameRate() const;               // the rate played, rounded, at least 1
     PlaybackCounters Counters() const;
 
     // Manual pacing: grants nFrames further frames (while playing or for
