@@ -39,7 +39,10 @@ QVariantList SharpsForJournal(const std::vector<Sharp>& vecSharps)
     QVariantList lstSharps;
     for (const Sharp& s : vecSharps) {
         QVariantList lstPoints;
-        for (const POINT& pt : s.vecPoints) lstPoints << QVariantList{static_cast<int>(pt.x), static_cast<int>(pt.y)};
+        for (const POINT& pt : s.vecPoints) {
+            // One [x, y] pair a point (operator<< would append the two values).
+            lstPoints.append(QVariant(QVariantList{static_cast<int>(pt.x), static_cast<int>(pt.y)}));
+        }
         lstSharps << QVariantMap{{"type", s.nType}, {"fill", s.bFill}, {"color", static_cast<uint>(s.clrColor)},
                                  {"points", lstPoints}};
     }
