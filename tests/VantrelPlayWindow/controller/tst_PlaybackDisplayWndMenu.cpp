@@ -452,6 +452,19 @@ private slots:
         QCOMPARE(args.value("start").toLongLong(), qlonglong(kFirstBegin + 10));
     }
 
+    // Digital zoom opens on the first request and closes on the second.
+    void digitalZoomToggles()
+    {
+        CWindow window;
+        QVERIFY(window.Play());
+        window.Request(PlaybackMenuDigitalZoom);
+        QVERIFY(window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType));
+        QVERIFY(Last("CBasePlayback::RegisterDrawFun").mapArgs.value("callback").toBool());
+        window.Request(PlaybackMenuDigitalZoom);
+        QVERIFY(!window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType));
+        QVERIFY(!Last("CBasePlayback::RegisterDrawFun").mapArgs.value("callback").toBool());
+    }
+
     // The temperature display and the menu's item follow each other.
     void temperatureDisplayToggles()
     {
@@ -732,6 +745,7 @@ private slots:
     {
         QTest::addColumn<bool>("supported");
         QTest::newRow("unsupported") << false;
+        QTest::newRow("supported") << true;
     }
     void panoramicView()
     {
@@ -814,6 +828,7 @@ private slots:
     {
         CWindow window;
         QCOMPARE(window.pController->GetDisplayWindow(), window.pWnd.data());
+        QCOMPARE(window.pController->GetPlaybackMenu(), window.pMenu);
         QCOMPARE(window.pWnd->GetMenu(), window.pMenu);
 
         auto* pOther = new CMenu(&window.pane);
@@ -822,14 +837,49 @@ private slots:
         QCOMPARE(window.pWnd->GetMenu(), window.pMenu);
         window.pWnd->SetPlaybackMenu(pOther);
         QCOMPARE(window.pWnd->GetMenu(), pOther);
+        QCOMPARE(window.pController->GetPlaybackMenu(), pOther);
 
-        StandIn::Journal::Instance().Clear();
-        window.Request(PlaybackMenuPlay);   // the old menu
-        QCOMPARE(ControlCalls(), QStringList());
+        window.Request(PlaybackMenuDigitalZoom);   // the old menu
+        QVERIFY(!window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType));
         PlaybackMenuParam param;
-        param.uMenuId = PlaybackMenuPlay;
+        param.uMenuId = PlaybackMenuDigitalZoom;
         emit pOther->SignalPlaybackMenuTriggered(param);
-        QCOMPARE(ControlCalls(), QStringList{"StartSequencePlayback(-1)"});
+        QVERIFY(window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType));
+    }
+
+    // A stop of the controller closes the draws.
+    void controllerSignalsReachTheDraws()
+    {
+        CWindow window;
+        QVERIFY(window.Play());
+        window.Request(PlaybackMenuDigitalZoom);
+        QVERIFY(window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType));
+        window.pController->StopPlayback();
+        // The library's stop notification comes from its own thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType), 5000);
+    }
+
+    // A window destroyed while it plays with zoom and temperature display
+    // open: playback stops and the draw is unregistered before anything of
+    // the window goes; no callback runs afterwards (sanitizer build).
+    void destroyedWhilePlayingWithZoomOpen()
+    {
+        CWindow window;
+        QVERIFY(window.Play());
+        window.Request(PlaybackMenuDigitalZoom);
+        window.Request(PlaybackMenuTemperatureDisplay);
+        QVERIFY(window.pWnd->IsDrawDelegateOpen(CBasePlaybackDisplayWnd::kDigitalZoomType));
+        Tick(3);
+        StandIn::Journal::Instance().Clear();
+        delete window.pWnd.data();
+        QVERIFY(window.pWnd.isNull());
+        QVERIFY(Count("CBasePlayback::RegisterDrawFun") >= 1);
+        QVERIFY(!StandIn::Journal::Instance().Entries("CBasePlayback::RegisterDrawFun").first().mapArgs.value("callback").toBool());
+        const QStringList lstCalls = ControlCalls();
+        QVERIFY(!lstCalls.isEmpty());
+        QCOMPARE(lstCalls.first(), QStringLiteral("StopPlayback"));
+        Replix::CBasePlayback::Tick(kFps);
+        DeliverQueued();
     }
 };
 
