@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <MarkingTranslator.h>
 #include <SimHost.h>
 
 #include <Replix/PlaybackCamera.h>
@@ -690,6 +691,28 @@ private slots:
             }
         }
         Host()->SetEmailConfigured(true);
+    }
+
+    // The window's texts are translated under its class name alone.
+    void textsOfTheWindowsContext()
+    {
+        TestSupport::CMarkingTranslator translator({{"CBasePlaybackDisplayWnd", "[W]"}});
+        QVERIFY(translator.Install());
+        CWindow window;
+        QVERIFY(window.Play());
+        Host()->SetEmailConfigured(false);
+        StandIn::Script::Instance().SetAnswer("VantrelGUIToolkit::CWarningDlg::CheckMessageInfo", 1, 1);
+        StandIn::Script::Instance().SetAnswer("CSendEmailDlg::exec", 0, 1);
+        window.Request(PlaybackMenuEmailSnapshot);
+        Host()->SetEmailConfigured(true);
+
+        const QVariantMap question = Last("VantrelGUIToolkit::CWarningDlg::CheckMessageInfo").mapArgs;
+        QCOMPARE(question.value("title").toString(), QStringLiteral("[W]Information"));
+        QCOMPARE(question.value("text").toString(), QStringLiteral("[W]Do you want to configure email?"));
+        const QVariantMap mail = Last("CSendEmailDlg::exec").mapArgs;
+        QCOMPARE(mail.value("subject").toString(), QStringLiteral("[W]Email Snapshot"));
+        QVERIFY(mail.value("body").toString().startsWith(QStringLiteral("[W]Camera Name: ")));
+        QVERIFY(mail.value("body").toString().contains(QStringLiteral("\n[W]Create Time: ")));
     }
 
     // Without playback no right is asked and no snapshot taken.
