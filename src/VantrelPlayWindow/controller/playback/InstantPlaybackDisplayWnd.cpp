@@ -1,9 +1,7 @@
-// The controller's header first: it names the playback menu by a declaration of its own.
-#include "controller/playback/InstantPlaybackController.h"
-
 #include "controller/playback/InstantPlaybackDisplayWnd.h"
 
 #include "controller/playback/AbstractDrawDelegate.h"
+#include "controller/playback/InstantPlaybackController.h"
 #include "ui/PlaybackMenuManager.h"
 
 namespace VantrelPlayWindow {
@@ -28,8 +26,7 @@ CBaseCameraPlaybackController* CameraControllerOf(QObject* pController)
 CInstantPlaybackDisplayWnd::CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* pParent)
     : CBasePlaybackDisplayWnd(pMenu, pParent)
 {
-    // SetController hands the bound menu to the controller.
-    auto* pController = new CInstantPlaybackController(nullptr, this);
+    auto* pController = new CInstantPlaybackController(pMenu, this);
     SetController(pController);
 
     using C = CInstantPlaybackController;
