@@ -45,7 +45,15 @@ CInstantPlaybackDisplayWnd::CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMe
     }
 }
 
-CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd() = default;
+CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd()
+{
+    // The base windows stop the playback once this class is gone: what the
+    // controller says meanwhile must neither reach this window's slots nor be
+    // relayed to a pane that may itself be going.
+    if (QObject* pController = GetController()) {
+        disconnect(pController, nullptr, this, nullptr);
+    }
+}
 
 bool CInstantPlaybackDisplayWnd::StartInstantPlayback(vantreldesk::ICamera* pCamera, time_t tmBegin, time_t tmEnd,
                                                       time_t tmPlay)
