@@ -438,6 +438,52 @@ private slots:
         QTRY_COMPARE(pSpeed->text(), QStringLiteral("1x"));
     }
 
+    // What the pane tells of its playback: the sound (and the voice state),
+    // the clip; removing the played camera while playback is shown stops it.
+    void queriesFollowThePlaybackWindow()
+    {
+        const time_t tmSwipe = QDateTime::currentSecsSinceEpoch() - 7200;
+        CSpanPlugin span(tmSwipe - 15, tmSwipe + 15, tmSwipe - 15);
+        std::unique_ptr<CStreamPlayWindow> pPane = MakePlaybackPane(&m_plugin, &span);
+        pPane->StartInstantPlayback(Host()->CameraObject(kEntrance), 30);
+        QVERIFY(WaitForPlaybackShown(pPane.get()));
+        VantrelPlayWindow::CInstantPlaybackController* pController = PlaybackController(pPane.get());
+        QVERIFY(!pPane->IsPlaybackSoundOpen());
+        QVERIFY(!pPane->IsCurrentSoundOpen());
+        QSignalSpy spySound(pPane.get(), &CStreamPlayWindow::SignalUpdatePlaybackSoundState);
+        QVERIFY(pController->OpenSound());
+        QTRY_VERIFY(StateShown(pPane.get(), "m_pLabVoiceState"));
+        QVERIFY(spySound.count() >= 1);
+        QVERIFY(pPane->IsPlaybackSoundOpen());
+        QVERIFY(pPane->IsCurrentSoundOpen());
+        QVERIFY(!pPane->IsPreviewSoundOpen());
+
+        QVERIFY(!pPane->IsPlaybackManualRecord());
+        QVERIFY(pController->StartClips());
+        QVERIFY(pPane->IsPlaybackManualRecord());
+        pController->StopClips();
+        QVERIFY(!pPane->IsPlaybackManualRecord());
+
+        pPane->RemoveCamera(kEntrance);
+        QVERIFY(!pPane->IsInstantPlaybacking());
+        QVERIFY(!pController->IsPlaybacking());
+    }
+
+    // The client's own item goes to both menus.
+    void additionalActionInThePlaybackMenu()
+    {
+        QAction action(QStringLiteral("Close All"), nullptr);
+        m_pPane->SetAdditionalAction(&action);
+        auto* pMenu = m_pPane->findChild<VantrelPlayWindow::CPlaybackMenuManager*>();
+        QVERIFY(pMenu->actions().contains(&action));
+        QAction other(QStringLiteral("Other"), nullptr);
+        m_pPane->SetAdditionalAction(&other);
+        QVERIFY(!pMenu->actions().contains(&action));
+        QVERIFY(pMenu->actions().contains(&other));
+        m_pPane->SetAdditionalAction(nullptr);   // the client's items go before the pane
+        QVERIFY(!pMenu->actions().contains(&other));
+    }
+
     // With the picture's own ratio, a converted play's new picture size
     // (the library's code 26) lays the playback window out again.
     void convertedPictureSizeLaysOutThePlaybackWindow()
