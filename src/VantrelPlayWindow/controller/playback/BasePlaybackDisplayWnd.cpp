@@ -149,7 +149,7 @@ void CBasePlaybackDisplayWnd::SetController(QObject* pController)
         return;
     }
     pCamera->SetDisplayWindow(this);
-    // The controller binds the menu's items once it takes this menu class.
+    pCamera->SetPlaybackMenu(m_pPlaybackMenu.data());
     connect(pCamera, &C::SignalSwitchFile, this, &CBasePlayDisplayWnd::OnResetDigitalZoomState, Qt::UniqueConnection);
     connect(pCamera, &C::SignalPlaybackStopped, this, &CBasePlayDisplayWnd::OnCloseAllDraw, Qt::UniqueConnection);
     connect(pCamera, &C::SignalEagleStateChanged, this, &CBasePlayDisplayWnd::OnResetEagleState,
@@ -169,6 +169,9 @@ void CBasePlaybackDisplayWnd::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
     m_pPlaybackMenu = pMenu;
     connect(pMenu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
             &CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu);
+    if (C* pController = CameraController()) {
+        pController->SetPlaybackMenu(pMenu);
+    }
 }
 
 void CBasePlaybackDisplayWnd::SetSyncPlaybackObject(QObject* pObject)
@@ -439,9 +442,12 @@ void CBasePlaybackDisplayWnd::EditTag(QObject* pSender)
                     Qt::UniqueConnection);
         }
     }
-    const QRect rcScreen = screen()->geometry();
-    m_pEditTagDialog->move(rcScreen.x() + (rcScreen.width() - m_pEditTagDialog->width()) / 2,
-                           rcScreen.y() + (rcScreen.height() - m_pEditTagDialog->height()) / 2);
+    // Centred on the screen that holds this window.
+    if (const QScreen* pScreen = screen()) {
+        const QRect rcScreen = pScreen->geometry();
+        m_pEditTagDialog->move(rcScreen.x() + (rcScreen.width() - m_pEditTagDialog->width()) / 2,
+                               rcScreen.y() + (rcScreen.height() - m_pEditTagDialog->height()) / 2);
+    }
     m_pEditTagDialog->show();
 }
 
