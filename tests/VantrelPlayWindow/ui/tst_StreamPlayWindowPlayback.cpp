@@ -419,6 +419,27 @@ private slots:
         QCOMPARE(pShown, static_cast<QWidget*>(pPane->findChild<VantrelPlayWindow::CPlaybackMenuManager*>()));
     }
 
+    // A pane destroyed while it plays with digital zoom open: the window
+    // goes first, so no draw and no playback signal reaches a pane half gone.
+    void destroyedWhilePlayingZoomed()
+    {
+        const time_t tmSwipe = QDateTime::currentSecsSinceEpoch() - 7200;
+        CSpanPlugin span(tmSwipe - 15, tmSwipe + 15, tmSwipe - 15);
+        std::unique_ptr<CStreamPlayWindow> pPane = MakePlaybackPane(&m_plugin, &span);
+        QVERIFY(QTest::qWaitForWindowExposed(pPane.get()));
+        pPane->StartInstantPlayback(Host()->CameraObject(kEntrance), 30);
+        QVERIFY(WaitForPlaybackShown(pPane.get()));
+        VantrelPlayWindow::PlaybackMenuParam param;
+        param.uMenuId = 9;
+        emit pPane->findChild<VantrelPlayWindow::CPlaybackMenuManager*>()->SignalPlaybackMenuTriggered(param);
+        QVERIFY(PlaybackWindow(pPane.get())->IsDrawDelegateOpen(1));
+        QTest::qWait(200);   // frames drawn through the zoom
+        StandIn::Journal::Instance().Clear();
+        pPane.reset();
+        QVERIFY(Calls("CBasePlayback::StopPlayback") >= 1);
+        QTest::qWait(100);
+    }
+
     // The state bar follows the playback's speed while playback is shown;
     // in live view the label stays as it is.
     void speedLabelFollowsThePlayback()
