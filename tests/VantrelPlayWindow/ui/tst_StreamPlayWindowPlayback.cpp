@@ -326,6 +326,27 @@ private slots:
         QVERIFY(!pPane->IsInstantPlaybacking());
     }
 
+    // A search that cannot start fails twice (the window's own failure and
+    // the controller's relayed one); the pane returns to live view once: the
+    // kept camera's live view starts once.
+    void searchThatCannotStartReturnsToLiveOnce()
+    {
+        const time_t tmSwipe = QDateTime::currentSecsSinceEpoch() - 7200;
+        CSpanPlugin span(tmSwipe - 15, tmSwipe + 15, tmSwipe - 15);
+        std::unique_ptr<CStreamPlayWindow> pPane = MakePlaybackPane(&m_plugin, &span);
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("CSearchFileCamera::SearchRecordFiles"), false, 1);
+        QSignalSpy spyFailed(PlaybackWindow(pPane.get()),
+                             &VantrelPlayWindow::CInstantPlaybackDisplayWnd::SignalStartPlaybackFailed);
+        StandIn::Journal::Instance().Clear();
+        pPane->StartInstantPlayback(Host()->CameraObject(kEntrance), 30);
+        QTest::qWait(200);
+        QCOMPARE(spyFailed.count(), 2);
+        QCOMPARE(LogTypes(), QList<int>({200}));
+        QVERIFY(pPane->IsPreviewing());
+        QVERIFY(!pPane->IsPlaybackShown());
+        QCOMPARE(TimeSliderBar(pPane.get())->GetTimeSliderMode(), 0);
+    }
+
     // The tool bar's playback set once the files are found: the reverse
     // buttons only for a camera that plays in reverse; live set again after.
     void toolBarPlaybackSet_data()
