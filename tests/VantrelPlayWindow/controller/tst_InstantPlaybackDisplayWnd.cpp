@@ -269,6 +269,8 @@ void TestInstantPlaybackDisplayWnd::hidesTheMenuItemsAtTheStart()
     menu.CreateMenu({1, 2, 3, 9});
     W window(&menu, nullptr);
     auto* pController = qobject_cast<CInstantPlaybackController*>(window.GetController());
+    QCOMPARE(pController->GetPlaybackMenu(), &menu);
+    QCOMPARE(window.GetMenu(), &menu);
     menu.SetAllActionsVisible(true);
     emit pController->SignalInitPlayState();
     for (const uint uId : {1u, 2u, 3u, 9u}) {
