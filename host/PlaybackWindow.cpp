@@ -15,6 +15,7 @@
 #include "LiveWindow.h"
 #include "PaneLabelSearch.h"
 #include "controller/playback/InstantPlaybackController.h"
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/StreamPlayWindow.h"
 
@@ -107,7 +108,8 @@ CPlaybackWindow::~CPlaybackWindow()
 
 VantrelPlayWindow::CInstantPlaybackController* CPlaybackWindow::InstantController(CStreamPlayWindow* pPane)
 {
-    return pPane ? pPane->findChild<VantrelPlayWindow::CInstantPlaybackController*>() : nullptr;
+    auto* pWindow = pPane ? pPane->findChild<VantrelPlayWindow::CInstantPlaybackDisplayWnd*>() : nullptr;
+    return pWindow ? qobject_cast<VantrelPlayWindow::CInstantPlaybackController*>(pWindow->GetController()) : nullptr;
 }
 
 CPaneLabelSearch* CPlaybackWindow::LabelSearch(int nPane) const
