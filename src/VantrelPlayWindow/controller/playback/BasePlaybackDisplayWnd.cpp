@@ -149,7 +149,7 @@ void CBasePlaybackDisplayWnd::SetController(QObject* pController)
         return;
     }
     pCamera->SetDisplayWindow(this);
-    // The controller binds the menu's items once it takes this menu class.
+    pCamera->SetPlaybackMenu(m_pPlaybackMenu.data());
     connect(pCamera, &C::SignalSwitchFile, this, &CBasePlayDisplayWnd::OnResetDigitalZoomState, Qt::UniqueConnection);
     connect(pCamera, &C::SignalPlaybackStopped, this, &CBasePlayDisplayWnd::OnCloseAllDraw, Qt::UniqueConnection);
     connect(pCamera, &C::SignalEagleStateChanged, this, &CBasePlayDisplayWnd::OnResetEagleState,
@@ -169,6 +169,9 @@ void CBasePlaybackDisplayWnd::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
     m_pPlaybackMenu = pMenu;
     connect(pMenu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
             &CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu);
+    if (C* pController = CameraController()) {
+        pController->SetPlaybackMenu(pMenu);
+    }
 }
 
 void CBasePlaybackDisplayWnd::SetSyncPlaybackObject(QObject* pObject)
