@@ -442,9 +442,12 @@ void CBasePlaybackDisplayWnd::EditTag(QObject* pSender)
                     Qt::UniqueConnection);
         }
     }
-    const QRect rcScreen = screen()->geometry();
-    m_pEditTagDialog->move(rcScreen.x() + (rcScreen.width() - m_pEditTagDialog->width()) / 2,
-                           rcScreen.y() + (rcScreen.height() - m_pEditTagDialog->height()) / 2);
+    // Centred on the screen that holds this window.
+    if (const QScreen* pScreen = screen()) {
+        const QRect rcScreen = pScreen->geometry();
+        m_pEditTagDialog->move(rcScreen.x() + (rcScreen.width() - m_pEditTagDialog->width()) / 2,
+                               rcScreen.y() + (rcScreen.height() - m_pEditTagDialog->height()) / 2);
+    }
     m_pEditTagDialog->show();
 }
 

@@ -127,6 +127,13 @@ private:
     QPoint m_ptCurrentDrag;
 
     // --- input: private helpers ---
+    // Turns or zooms the panoramic view by the steps, only while it is on and
+    // a camera playback controller is bound.
+    void RotateEagleEye(float fHorizontal, float fVertical, float fZoom);
+    // The temperature under a click: the library's read-out at the point
+    // first, else the rule whose outline holds it; nothing while the display
+    // size is still 0 x 0.
+    void ReadTemperature(CBaseCameraPlaybackController& controller, const QPoint& ptPos);
 };
 
 } // namespace VantrelPlayWindow
