@@ -210,6 +210,13 @@ private slots:
         QCOMPARE(bare.index(0, 0).data(FileSizeRole).toULongLong(), quint64(0));
         QCOMPARE(bare.index(0, 1).data().toString(), QStringLiteral("0 B"));
 
+        // Reloaded over rows still shown: the list again at the top, the
+        // old rows after it, all numbered.
+        model.OnReLoadFileModel();
+        QCOMPARE(model.rowCount(), 10);
+        QCOMPARE(Column(model, 0), Numbers(10));
+        QCOMPARE(Column(model, 3).mid(4, 2), QStringList({"tag 5", "tag 1"}));
+
         int nRowsAtStart = -1;
         connect(&day.labels, &CAbstractSearchFileController::SignalSearchFileSucc, this,
                 [&] { nRowsAtStart = model.rowCount(); });
