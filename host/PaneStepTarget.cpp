@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -176,7 +177,34 @@ QWidget* CPaneStepTarget::WidgetAt(const QPoint& ptPane, QPoint* pLocal) const
         pTarget = m_pPane;
     }
     *pLocal = pTarget->mapFrom(m_pPane, ptPane);
+    // The pointer is where the operator acts.
+    QCursor::setPos(m_pPane->mapToGlobal(ptPane));
     return pTarget;
+}
+
+bool CPaneStepTarget::HoverAt(const QPoint& ptAt)
+{
+    if (!m_pPane || !m_pPane->rect().contains(ptAt)) {
+        return false;
+    }
+    QPoint ptLocal;
+    QPointer<QWidget> pTarget = WidgetAt(ptAt, &ptLocal);
+    QList<QPointer<QWidget>> lstEntered;
+    for (QWidget* p = pTarget; p; p = p == m_pPane ? nullptr : p->parentWidget()) {
+        lstEntered.prepend(p);
+    }
+    const QPoint ptGlobal = m_pPane->mapToGlobal(ptAt);
+    for (const QPointer<QWidget>& pWidget : lstEntered) {
+        if (pWidget) {
+            QEnterEvent enter(pWidget->mapFrom(m_pPane, ptAt), pWidget->mapFrom(m_pPane, ptAt), ptGlobal);
+            QApplication::sendEvent(pWidget, &enter);
+        }
+    }
+    if (pTarget) {
+        QMouseEvent move(QEvent::MouseMove, ptLocal, ptGlobal, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pTarget, &move);
+    }
+    return true;
 }
 
 bool CPaneStepTarget::PressAt(const QPoint& ptPress)

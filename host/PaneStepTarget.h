@@ -11,7 +11,9 @@
 //   a converted play picks the codes in the Convert Play lists and presses
 //   its button (a code the lists do not offer: no effect);
 // - presses, drags and right clicks go to the widget under the point, as
-//   the window system would send them (a right click opens the context menu);
+//   the window system would send them (a right click opens the context menu),
+//   and the mouse pointer goes there too; a hover brings the mouse into the
+//   pane (the enter events from the pane down) and rests it at the point;
 // - name= types into the open name dialog (the custom snapshot name or the
 //   tag dialog) and confirms it; cancel closes the pane's open dialog.
 #include <QPointer>
@@ -36,6 +38,7 @@ public:
     bool PressAt(const QPoint& ptPress) override;
     bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) override;
     bool OpenContextMenuAt(const QPoint& ptAt) override;
+    bool HoverAt(const QPoint& ptAt) override;
     bool AcceptCustomName(const QString& strName) override;
     bool CancelDialog() override;
 

@@ -156,6 +156,7 @@ void CPlaybackWindow::Settle()
     }
     m_bSettled = true;
     m_pSettleTimer->stop();
+    m_pNotice->setText(QStringLiteral("Playing back: %1 of %2 panes.").arg(PlayingPanes().size()).arg(m_lstPanes.size()));
     emit SignalPlaybackSettled();
 }
 

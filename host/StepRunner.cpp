@@ -61,13 +61,15 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
         pStep->enumKind = DemoStep::Kind::Wait;
         return true;
     }
-    if (strKey == QLatin1String("press") || strKey == QLatin1String("menu")) {
+    if (strKey == QLatin1String("press") || strKey == QLatin1String("menu") || strKey == QLatin1String("hover")) {
         QVector<QPoint> vecPoints;
         if (!ReadPoints(strValue, 1, &vecPoints)) {
             *pReason = QStringLiteral("%1 takes X,Y (pixels in the pane, 0 or more)").arg(strKey);
             return false;
         }
-        pStep->enumKind = strKey == QLatin1String("press") ? DemoStep::Kind::Press : DemoStep::Kind::ContextMenu;
+        pStep->enumKind = strKey == QLatin1String("press")  ? DemoStep::Kind::Press
+                        : strKey == QLatin1String("menu") ? DemoStep::Kind::ContextMenu
+                                                          : DemoStep::Kind::Hover;
         pStep->ptPress = vecPoints.at(0);
         return true;
     }
@@ -96,7 +98,7 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
     if (!ReadInt(strKey, 1, nMaxMenuId, &nMenuId)) {
         *pReason = strKey.isEmpty() ? QStringLiteral("empty step")
                                     : QStringLiteral("not a step (a menu id 1 to %1, wait=, %2=, %3=, press=, "
-                                                     "drag=, menu=, name= or cancel)")
+                                                     "drag=, menu=, hover=, name= or cancel)")
                                           .arg(nMaxMenuId)
                                           .arg(CStepRunner::kPrecisePositionId)
                                           .arg(CStepRunner::kConvertPlayId);
@@ -215,6 +217,8 @@ bool CStepRunner::Apply(const DemoStep& step, IStepTarget* pTarget)
         return pTarget->DragFromTo(step.ptPress, step.ptRelease);
     case DemoStep::Kind::ContextMenu:
         return pTarget->OpenContextMenuAt(step.ptPress);
+    case DemoStep::Kind::Hover:
+        return pTarget->HoverAt(step.ptPress);
     case DemoStep::Kind::Name:
         return pTarget->AcceptCustomName(step.strName);
     case DemoStep::Kind::Cancel:

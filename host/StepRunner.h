@@ -10,6 +10,7 @@
 //   press=X,Y    a left click at X,Y in the pane
 //   drag=X1,Y1,X2,Y2  a drag with the left button from X1,Y1 to X2,Y2 in the pane
 //   menu=X,Y     a right click at X,Y in the pane (its context menu opens)
+//   hover=X,Y    the mouse comes into the pane and rests at X,Y
 //   name=TEXT    type TEXT into the open name dialog (snapshot or tag) and press OK
 //   cancel       close the open dialog with Cancel
 //
@@ -24,7 +25,7 @@
 
 struct DemoStep
 {
-    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Drag, ContextMenu, Name, Cancel };
+    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Drag, ContextMenu, Hover, Name, Cancel };
 
     Kind enumKind = Kind::Wait;
     QString strText;        // the step as written (for messages)
@@ -34,7 +35,7 @@ struct DemoStep
     int nResolution = 0;    // ConvertPlay
     int nBitRate = 0;
     int nFrameRate = 0;
-    QPoint ptPress;         // Press, ContextMenu; Drag: where it starts
+    QPoint ptPress;         // Press, ContextMenu, Hover; Drag: where it starts
     QPoint ptRelease;       // Drag: where it ends
     QString strName;        // Name
 };
@@ -53,6 +54,7 @@ public:
     virtual bool PressAt(const QPoint& ptPress) = 0;
     virtual bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) = 0;
     virtual bool OpenContextMenuAt(const QPoint& ptAt) = 0;
+    virtual bool HoverAt(const QPoint& ptAt) = 0;
     virtual bool AcceptCustomName(const QString& strName) = 0;
     virtual bool CancelDialog() = 0;
 };

@@ -2,8 +2,8 @@
 // chosen only when it can be reached (shown, enabled, through an enabled
 // holder); Precise Position and Convert Play go through their pickers, a
 // code the lists lack has no effect; a choice that opens a modal dialog
-// does not hold up the step that answers it; drags and right clicks reach
-// the widget under the point.
+// does not hold up the step that answers it; drags, right clicks and a
+// hover reach the widget under the point.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -35,6 +35,7 @@ public:
         void mousePressEvent(QMouseEvent* p) override { Note("press", p); }
         void mouseMoveEvent(QMouseEvent* p) override { Note("move", p); }
         void mouseReleaseEvent(QMouseEvent* p) override { Note("release", p); }
+        void enterEvent(QEvent*) override { lstEvents << QStringLiteral("enter"); }
 
     private:
         void Note(const char* szWhat, QMouseEvent* p)
@@ -57,6 +58,7 @@ public:
         pMenu->CreateMenu(lstIds);
         resize(400, 300);
         pChild->setGeometry(10, 10, 200, 150);
+        pChild->setMouseTracking(true);   // as the pane's windows
         setContextMenuPolicy(Qt::CustomContextMenu);
     }
     CPlaybackMenuManager* pMenu;
@@ -189,6 +191,13 @@ private slots:
         QTRY_COMPARE(menus.size(), 1);
         QCOMPARE(menus.at(0).at(0).toPoint(), QPoint(50, 40));
         QVERIFY(!target.OpenContextMenuAt(QPoint(401, 40)));
+
+        // A hover: the mouse comes in and rests at the point.
+        pane.pChild->lstEvents.clear();
+        QVERIFY(target.HoverAt(QPoint(30, 25)));
+        QCOMPARE(pane.pChild->lstEvents, QStringList({"enter", "move 20,15 0"}));
+        QCOMPARE(QCursor::pos(), pane.mapToGlobal(QPoint(30, 25)));
+        QVERIFY(!target.HoverAt(QPoint(30, 301)));
     }
 };
 

@@ -47,6 +47,11 @@ public:
         m_lstCalls << QStringLiteral("menu %1,%2").arg(ptAt.x()).arg(ptAt.y());
         return true;
     }
+    bool HoverAt(const QPoint& ptAt) override
+    {
+        m_lstCalls << QStringLiteral("hover %1,%2").arg(ptAt.x()).arg(ptAt.y());
+        return true;
+    }
     bool AcceptCustomName(const QString& strName) override
     {
         m_lstCalls << QStringLiteral("name %1").arg(strName);
@@ -75,10 +80,10 @@ private slots:
         QVector<DemoStep> vecSteps;
         QString strError;
         QVERIFY(CStepRunner::Parse(QStringLiteral("3; wait=250;16=2026-03-10T11:59:30;14=2/512/15;press=10,20;"
-                                                  "name=a=b c;cancel;drag=1,2,300,200;menu=7,8;"),
+                                                  "name=a=b c;cancel;drag=1,2,300,200;menu=7,8;hover=9,10"),
                                    28, vecSteps, &strError));
         QCOMPARE(strError, QString());
-        QCOMPARE(vecSteps.size(), 9);
+        QCOMPARE(vecSteps.size(), 10);
         QCOMPARE(vecSteps.at(0).enumKind, DemoStep::Kind::MenuItem);
         QCOMPARE(vecSteps.at(0).nMenuId, 3);
         QCOMPARE(vecSteps.at(1).nWaitMs, 250);
@@ -96,6 +101,8 @@ private slots:
         QCOMPARE(vecSteps.at(7).ptRelease, QPoint(300, 200));
         QCOMPARE(vecSteps.at(8).enumKind, DemoStep::Kind::ContextMenu);
         QCOMPARE(vecSteps.at(8).ptPress, QPoint(7, 8));
+        QCOMPARE(vecSteps.at(9).enumKind, DemoStep::Kind::Hover);
+        QCOMPARE(vecSteps.at(9).ptPress, QPoint(9, 10));
     }
 
     void refusesBadSteps_data()
@@ -121,6 +128,7 @@ private slots:
         QTest::newRow("drag five numbers") << "drag=1,2,3,4,5" << "step 1 \"drag=1,2,3,4,5\": drag takes";
         QTest::newRow("drag negative") << "drag=1,2,-3,4" << "step 1 \"drag=1,2,-3,4\": drag takes";
         QTest::newRow("menu without point") << "menu" << "step 1 \"menu\": menu takes X,Y";
+        QTest::newRow("hover three numbers") << "hover=1,2,3" << "step 1 \"hover=1,2,3\": hover takes X,Y";
         QTest::newRow("empty name") << "name=" << "step 1 \"name=\": name takes the text";
         QTest::newRow("cancel with value") << "cancel=1" << "step 1 \"cancel=1\": cancel takes no value";
     }
