@@ -1,9 +1,7 @@
-// The controller's header first: it names the playback menu by a declaration of its own.
-#include "controller/playback/InstantPlaybackController.h"
-
 #include "controller/playback/InstantPlaybackDisplayWnd.h"
 
 #include "controller/playback/AbstractDrawDelegate.h"
+#include "controller/playback/InstantPlaybackController.h"
 #include "ui/PlaybackMenuManager.h"
 
 namespace VantrelPlayWindow {
@@ -28,8 +26,7 @@ CBaseCameraPlaybackController* CameraControllerOf(QObject* pController)
 CInstantPlaybackDisplayWnd::CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* pParent)
     : CBasePlaybackDisplayWnd(pMenu, pParent)
 {
-    // SetController hands the bound menu to the controller.
-    auto* pController = new CInstantPlaybackController(nullptr, this);
+    auto* pController = new CInstantPlaybackController(pMenu, this);
     SetController(pController);
 
     using C = CInstantPlaybackController;
@@ -48,7 +45,15 @@ CInstantPlaybackDisplayWnd::CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMe
     }
 }
 
-CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd() = default;
+CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd()
+{
+    // The base windows stop the playback once this class is gone: what the
+    // controller says meanwhile must neither reach this window's slots nor be
+    // relayed to a pane that may itself be going.
+    if (QObject* pController = GetController()) {
+        disconnect(pController, nullptr, this, nullptr);
+    }
+}
 
 bool CInstantPlaybackDisplayWnd::StartInstantPlayback(vantreldesk::ICamera* pCamera, time_t tmBegin, time_t tmEnd,
                                                       time_t tmPlay)

@@ -23,6 +23,7 @@ class CInstantPlaybackDisplayWnd : public CBasePlaybackDisplayWnd
 public:
     // Binds the menu, creates the controller (a child) and relays its signals.
     CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* pParent);
+    // Disconnects the controller from this window first.
     ~CInstantPlaybackDisplayWnd() override;
 
     // True when the record-file search of [tmBegin, tmEnd] started; the
