@@ -24,7 +24,12 @@ const char kLocatePicture[] = ":/VantrelDesk/Toolbar/Images/Public/Control/Toolb
 
 CBaseTagFileModel::CBaseTagFileModel(QList<int> lstColumns, CSearchLabelFileController* pLabelController,
                                      CAbstractSearchFileController* pFileController, QObject* parent)
-    : CBaseFileModel(lstColumns, parent), m_pLabelController(pLabelController), m_pFileController(pFileController)
+    : CBaseFileModel(lstColumns, parent)
+    , m_pLabelController(pLabelController)
+    , m_pFileController(pFileController)
+    , m_pixEdit(QLatin1String(kEditPicture))
+    , m_pixDelete(QLatin1String(kDeletePicture))
+    , m_pixLocate(QLatin1String(kLocatePicture))
 {
     if (pLabelController) {
         connect(pLabelController, &CAbstractSearchFileController::SignalSearchFileStart, this,
@@ -94,8 +99,15 @@ void CBaseTagFileModel::InsertAll(const std::vector<Replix::CPlaybackFile*>& vec
     if (iCount == 0) {
         return;
     }
-    // One block of rows at the top, filled in place, numbered once: the
+    // One block of rows at the top, filled in place and numbered once: the
     // rows of inserting each tag at its index, in time linear in the tags.
+    // Into an empty table the block arrives as one reset, so that views
+    // take the new rows at once instead of cell by cell.
+    const bool bReset = rowCount() == 0;
+    if (bReset) {
+        beginResetModel();
+        blockSignals(true);
+    }
     SetRenumberSuspended(true);
     insertRows(0, iCount);
     for (int iRow = 0; iRow < iCount; ++iRow) {
@@ -106,6 +118,10 @@ void CBaseTagFileModel::InsertAll(const std::vector<Replix::CPlaybackFile*>& vec
     }
     SetRenumberSuspended(false);
     OnUpdateIndex();
+    if (bReset) {
+        blockSignals(false);
+        endResetModel();
+    }
 }
 
 QList<QStandardItem*> CBaseTagFileModel::MakeRow(const Replix::CPlaybackFile& file, uint uIndex) const
@@ -143,13 +159,13 @@ QList<QStandardItem*> CBaseTagFileModel::MakeRow(const Replix::CPlaybackFile& fi
             pItem->setText(tr("Wait"));
             break;
         case FileColumnEdit:
-            pItem->setData(QPixmap(QLatin1String(kEditPicture)), FileButtonIconRole);
+            pItem->setData(m_pixEdit, FileButtonIconRole);
             break;
         case FileColumnDelete:
-            pItem->setData(QPixmap(QLatin1String(kDeletePicture)), FileButtonIconRole);
+            pItem->setData(m_pixDelete, FileButtonIconRole);
             break;
         case FileColumnLocating:
-            pItem->setData(QPixmap(QLatin1String(kLocatePicture)), FileButtonIconRole);
+            pItem->setData(m_pixLocate, FileButtonIconRole);
             pItem->setData(static_cast<qint64>(tmBegin), FileLocateTimeRole);
             break;
         default:   // camera, start and end time, unknown kinds: empty

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 #include "controller/playback/BaseFileModel.h"
@@ -56,6 +57,11 @@ private:
     QList<QStandardItem*> MakeRow(const Replix::CPlaybackFile& file, uint uIndex) const;
     // Inserts rows for every file of the list at rows 0 to count - 1.
     void InsertAll(const std::vector<Replix::CPlaybackFile*>& vecFiles);
+
+    // The pictures of the edit, delete and locate buttons, shared by all rows.
+    QPixmap m_pixEdit;
+    QPixmap m_pixDelete;
+    QPixmap m_pixLocate;
 };
 
 } // namespace VantrelPlayWindow
