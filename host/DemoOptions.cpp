@@ -26,16 +26,16 @@ CDemoOptions::CDemoOptions()
                     QStringLiteral("Also open the playback window: one pane per camera id (1 to %1, separated by "
                                    "commas), each built for instant playback and asked to play that camera's "
                                    "recordings: with @TIME (yyyy-MM-ddThh:mm:ss, local time) the span of a card swipe "
-                                   "at TIME (TIME - 45 s to TIME + 15 s), else the last day from 30 s before now. The "
-                                   "panes do not play recorded video yet: they keep the camera and show no picture.")
+                                   "at TIME (TIME - 45 s to TIME + 15 s), else the last day from 30 s before now.")
                         .arg(kMaxLivePanes),
                     QStringLiteral("ID[@TIME][,...]"))
     , m_optPlaybackDo(QStringLiteral("playback-do"),
                       QStringLiteral("With --playback: operator steps, separated by ';', run on each pane that plays "
-                                     "back: a number chooses that playback menu item (1 to %1; a disabled item does "
-                                     "nothing), wait=MS, %2=TIME (precise position), %3=RES/BIT/FPS (converted play), "
-                                     "press=X,Y, name=TEXT (custom snapshot name, OK), cancel. The steps are checked "
-                                     "now; as no pane plays back yet, none runs.")
+                                     "back once every pane has started: a number chooses that playback menu item (1 to "
+                                     "%1; a disabled or hidden item does nothing), wait=MS, %2=TIME (precise position), "
+                                     "%3=RES/BIT/FPS (converted play), press=X,Y, drag=X1,Y1,X2,Y2, menu=X,Y (right "
+                                     "click), hover=X,Y, name=TEXT (the open name dialog, OK), cancel. The steps are "
+                                     "checked now; each one's outcome is printed.")
                           .arg(CPlaybackWindow::kLastPlaybackMenuId)
                           .arg(CStepRunner::kPrecisePositionId)
                           .arg(CStepRunner::kConvertPlayId),

@@ -6,12 +6,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <VantrelGUIToolkit/File.h>
 #include <ViewBroker/InformationMgr.h>
 
 #include "HostPlaybackPlugin.h"
 #include "LiveWindow.h"
+#include "PaneLabelSearch.h"
+#include "controller/playback/InstantPlaybackController.h"
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/StreamPlayWindow.h"
 
@@ -35,6 +39,7 @@ CPlaybackWindow::CPlaybackWindow(const QList<PlaybackRequest>& lstRequests, QWid
     : QMainWindow(parent)
     , m_lstRequests(lstRequests)
     , m_pNotice(new QLabel(this))
+    , m_pSettleTimer(new QTimer(this))
 {
     QStringList lstNames;
     for (const PlaybackRequest& request : lstRequests) {
@@ -64,6 +69,17 @@ CPlaybackWindow::CPlaybackWindow(const QList<PlaybackRequest>& lstRequests, QWid
         connect(pPane, &CStreamPlayWindow::SignalPlayWindowSelected, this, [this, pPane]() { OnPaneSelected(pPane); });
         pLayout->addWidget(pPane, i / nColumns, i % nColumns);
         m_lstPanes.append(pPane);
+
+        VantrelPlayWindow::CInstantPlaybackController* pController = InstantController(pPane);
+        m_vecLabelSearches.emplace_back(pController ? new CPaneLabelSearch(pController) : nullptr);
+        if (pController) {
+            connect(pController, &VantrelPlayWindow::CBaseCameraPlaybackController::SignalPlaybackStarted, this,
+                    [this, i]() { OnPaneSettled(i); });
+            connect(pController, &VantrelPlayWindow::CInstantPlaybackController::SignalSearchCameraFileFailed, this,
+                    [this, i]() { OnPaneSettled(i); });
+            connect(pController, &VantrelPlayWindow::CInstantPlaybackController::SignalSignalStartPlaybackFailed,
+                    this, [this, i]() { OnPaneSettled(i); });
+        }
     }
     for (int r = 0; r < pLayout->rowCount(); ++r) {
         pLayout->setRowStretch(r, 1);
@@ -74,7 +90,10 @@ CPlaybackWindow::CPlaybackWindow(const QList<PlaybackRequest>& lstRequests, QWid
     setCentralWidget(pGrid);
 
     m_pNotice->setObjectName(QStringLiteral("m_pLabelHostNotice"));
-    m_pNotice->setText(QStringLiteral("The panes do not play recorded video yet."));
+    m_pNotice->setText(QStringLiteral("Searching the recordings."));
+    m_pSettleTimer->setSingleShot(true);
+    m_pSettleTimer->setInterval(kSettleTimeoutMs);
+    connect(m_pSettleTimer, &QTimer::timeout, this, &CPlaybackWindow::Settle);
     statusBar()->addWidget(m_pNotice, 1);
     connect(CUiSingleton<ViewBroker::CInformationMgr>::Instance(), &ViewBroker::CInformationMgr::SignalNoticeShown,
             m_pNotice, [this](const QString& strText) {
@@ -87,14 +106,58 @@ CPlaybackWindow::~CPlaybackWindow()
     Stop();
 }
 
+VantrelPlayWindow::CInstantPlaybackController* CPlaybackWindow::InstantController(CStreamPlayWindow* pPane)
+{
+    auto* pWindow = pPane ? pPane->findChild<VantrelPlayWindow::CInstantPlaybackDisplayWnd*>() : nullptr;
+    return pWindow ? qobject_cast<VantrelPlayWindow::CInstantPlaybackController*>(pWindow->GetController()) : nullptr;
+}
+
+CPaneLabelSearch* CPlaybackWindow::LabelSearch(int nPane) const
+{
+    return nPane >= 0 && nPane < static_cast<int>(m_vecLabelSearches.size()) ? m_vecLabelSearches[nPane].get()
+                                                                              : nullptr;
+}
+
 void CPlaybackWindow::Start()
 {
+    // The panes without a controller never start; the others report back.
+    m_lstUnsettled.clear();
+    for (int i = 0; i < m_lstPanes.size(); ++i) {
+        if (LabelSearch(i)) {
+            m_lstUnsettled.append(i);
+        }
+    }
+    m_bSettled = false;
+    m_pSettleTimer->start();
     for (int i = 0; i < m_lstPanes.size(); ++i) {
         m_lstPanes.at(i)->StartInstantPlayback(m_plugin.GetCameraByID(m_lstRequests.at(i).uCameraId), kRelaySeconds);
     }
     if (!m_lstPanes.isEmpty()) {
         m_lstPanes.constFirst()->SetSelected(true);
     }
+    if (m_lstUnsettled.isEmpty()) {
+        // Reported from the event loop, as when the panes answer.
+        QTimer::singleShot(0, this, &CPlaybackWindow::Settle);
+    }
+}
+
+void CPlaybackWindow::OnPaneSettled(int nPane)
+{
+    m_lstUnsettled.removeAll(nPane);
+    if (m_lstUnsettled.isEmpty()) {
+        Settle();
+    }
+}
+
+void CPlaybackWindow::Settle()
+{
+    if (m_bSettled) {
+        return;
+    }
+    m_bSettled = true;
+    m_pSettleTimer->stop();
+    m_pNotice->setText(QStringLiteral("Playing back: %1 of %2 panes.").arg(PlayingPanes().size()).arg(m_lstPanes.size()));
+    emit SignalPlaybackSettled();
 }
 
 void CPlaybackWindow::Stop()
@@ -103,6 +166,8 @@ void CPlaybackWindow::Stop()
         return;
     }
     m_bStopped = true;
+    m_bSettled = true;
+    m_pSettleTimer->stop();
     for (CStreamPlayWindow* pPane : qAsConst(m_lstPanes)) {
         pPane->StopPlay();
         pPane->UnbindPlugins();
@@ -110,6 +175,7 @@ void CPlaybackWindow::Stop()
     // The panes go before the plug-ins they were given.
     qDeleteAll(m_lstPanes);
     m_lstPanes.clear();
+    m_vecLabelSearches.clear();
     m_vecPlaybackPlugins.clear();
 }
 

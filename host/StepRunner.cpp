@@ -19,6 +19,24 @@ bool ReadInt(const QString& strText, int nMin, int nMax, int* pOut)
     return true;
 }
 
+// nPoints points written as X,Y[,X,Y...], each coordinate 0 to 100000.
+bool ReadPoints(const QString& strText, int nPoints, QVector<QPoint>* pPoints)
+{
+    const QStringList lstNumbers = strText.split(QLatin1Char(','));
+    if (lstNumbers.size() != 2 * nPoints) {
+        return false;
+    }
+    for (int i = 0; i < nPoints; ++i) {
+        int nX = 0;
+        int nY = 0;
+        if (!ReadInt(lstNumbers.at(2 * i), 0, 100000, &nX) || !ReadInt(lstNumbers.at(2 * i + 1), 0, 100000, &nY)) {
+            return false;
+        }
+        pPoints->append(QPoint(nX, nY));
+    }
+    return true;
+}
+
 // One step; false with the reason in *pReason.
 bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString* pReason)
 {
@@ -43,16 +61,27 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
         pStep->enumKind = DemoStep::Kind::Wait;
         return true;
     }
-    if (strKey == QLatin1String("press")) {
-        const QStringList lstXY = strValue.split(QLatin1Char(','));
-        int nX = 0;
-        int nY = 0;
-        if (lstXY.size() != 2 || !ReadInt(lstXY.at(0), 0, 100000, &nX) || !ReadInt(lstXY.at(1), 0, 100000, &nY)) {
-            *pReason = QStringLiteral("press takes X,Y (pixels in the pane, 0 or more)");
+    if (strKey == QLatin1String("press") || strKey == QLatin1String("menu") || strKey == QLatin1String("hover")) {
+        QVector<QPoint> vecPoints;
+        if (!ReadPoints(strValue, 1, &vecPoints)) {
+            *pReason = QStringLiteral("%1 takes X,Y (pixels in the pane, 0 or more)").arg(strKey);
             return false;
         }
-        pStep->enumKind = DemoStep::Kind::Press;
-        pStep->ptPress = QPoint(nX, nY);
+        pStep->enumKind = strKey == QLatin1String("press")  ? DemoStep::Kind::Press
+                        : strKey == QLatin1String("menu") ? DemoStep::Kind::ContextMenu
+                                                          : DemoStep::Kind::Hover;
+        pStep->ptPress = vecPoints.at(0);
+        return true;
+    }
+    if (strKey == QLatin1String("drag")) {
+        QVector<QPoint> vecPoints;
+        if (!ReadPoints(strValue, 2, &vecPoints)) {
+            *pReason = QStringLiteral("drag takes X1,Y1,X2,Y2 (pixels in the pane, 0 or more)");
+            return false;
+        }
+        pStep->enumKind = DemoStep::Kind::Drag;
+        pStep->ptPress = vecPoints.at(0);
+        pStep->ptRelease = vecPoints.at(1);
         return true;
     }
     if (strKey == QLatin1String("name")) {
@@ -69,7 +98,7 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
     if (!ReadInt(strKey, 1, nMaxMenuId, &nMenuId)) {
         *pReason = strKey.isEmpty() ? QStringLiteral("empty step")
                                     : QStringLiteral("not a step (a menu id 1 to %1, wait=, %2=, %3=, press=, "
-                                                     "name= or cancel)")
+                                                     "drag=, menu=, hover=, name= or cancel)")
                                           .arg(nMaxMenuId)
                                           .arg(CStepRunner::kPrecisePositionId)
                                           .arg(CStepRunner::kConvertPlayId);
@@ -184,6 +213,12 @@ bool CStepRunner::Apply(const DemoStep& step, IStepTarget* pTarget)
         return pTarget->ConvertPlay(step.nResolution, step.nBitRate, step.nFrameRate);
     case DemoStep::Kind::Press:
         return pTarget->PressAt(step.ptPress);
+    case DemoStep::Kind::Drag:
+        return pTarget->DragFromTo(step.ptPress, step.ptRelease);
+    case DemoStep::Kind::ContextMenu:
+        return pTarget->OpenContextMenuAt(step.ptPress);
+    case DemoStep::Kind::Hover:
+        return pTarget->HoverAt(step.ptPress);
     case DemoStep::Kind::Name:
         return pTarget->AcceptCustomName(step.strName);
     case DemoStep::Kind::Cancel:

@@ -8,7 +8,10 @@
 //   16=TIME      precise position: play from TIME (yyyy-MM-ddThh:mm:ss)
 //   14=R/B/F     converted play with resolution R, bit rate B, frame rate F
 //   press=X,Y    a left click at X,Y in the pane
-//   name=TEXT    type TEXT into the open custom-name dialog and press OK
+//   drag=X1,Y1,X2,Y2  a drag with the left button from X1,Y1 to X2,Y2 in the pane
+//   menu=X,Y     a right click at X,Y in the pane (its context menu opens)
+//   hover=X,Y    the mouse comes into the pane and rests at X,Y
+//   name=TEXT    type TEXT into the open name dialog (snapshot or tag) and press OK
 //   cancel       close the open dialog with Cancel
 //
 // The parser checks every step before anything runs; the runner drives a
@@ -22,7 +25,7 @@
 
 struct DemoStep
 {
-    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Name, Cancel };
+    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Drag, ContextMenu, Hover, Name, Cancel };
 
     Kind enumKind = Kind::Wait;
     QString strText;        // the step as written (for messages)
@@ -32,7 +35,8 @@ struct DemoStep
     int nResolution = 0;    // ConvertPlay
     int nBitRate = 0;
     int nFrameRate = 0;
-    QPoint ptPress;         // Press
+    QPoint ptPress;         // Press, ContextMenu, Hover; Drag: where it starts
+    QPoint ptRelease;       // Drag: where it ends
     QString strName;        // Name
 };
 
@@ -48,6 +52,9 @@ public:
     virtual bool PlayFromPosition(const QDateTime& dtTime) = 0;
     virtual bool ConvertPlay(int nResolution, int nBitRate, int nFrameRate) = 0;
     virtual bool PressAt(const QPoint& ptPress) = 0;
+    virtual bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) = 0;
+    virtual bool OpenContextMenuAt(const QPoint& ptAt) = 0;
+    virtual bool HoverAt(const QPoint& ptAt) = 0;
     virtual bool AcceptCustomName(const QString& strName) = 0;
     virtual bool CancelDialog() = 0;
 };

@@ -23,6 +23,8 @@
 #include "PlaybackWindow.h"
 #include "StepRunner.h"
 #include "TerminationSignals.h"
+#include "WindowShot.h"
+#include "ui/StreamPlayWindow.h"
 
 namespace {
 
@@ -175,23 +177,44 @@ int main(int argc, char** argv)
             pPlayback.reset(new CPlaybackWindow(options.PlaybackRequests()));
             pPlayback->resize(CLiveWindow::DefaultSize(options.PlaybackRequests().size()));
             pPlayback->show();
-            pPlayback->Start();
             QObject::connect(pPlayback.get(), &CPlaybackWindow::Closed, &app, &QApplication::quit);
             QObject::connect(&window, &CDemoWindow::Closed, &app, &QApplication::quit);
         }
+        // The steps start once every pane has started to play or failed, on
+        // the panes that play; each step's outcome is printed as it happens.
         std::vector<std::unique_ptr<CPaneStepTarget>> vecTargets;
         if (pPlayback && !options.PlaybackSteps().isEmpty()) {
-            QList<IStepTarget*> lstTargets;
-            const QList<CStreamPlayWindow*> lstPlaying = pPlayback->PlayingPanes();
-            for (int i = 0; i < lstPlaying.size(); ++i) {
-                vecTargets.emplace_back(new CPaneStepTarget(lstPlaying.at(i), QStringLiteral("pane %1").arg(i + 1)));
-                lstTargets.append(vecTargets.back().get());
-            }
-            if (lstTargets.isEmpty()) {
-                Report(QStringLiteral("--playback-do: no pane plays back, so no step runs"), 0);
-            } else {
-                playbackSteps.Start(options.PlaybackSteps(), lstTargets);
-            }
+            QObject::connect(&playbackSteps, &CStepRunner::SignalStepDone, &playbackSteps,
+                             [&playbackSteps](int, const QString&, bool) {
+                                 std::fprintf(stdout, "vantreldesk-demo: %s\n",
+                                              qPrintable(playbackSteps.Log().constLast()));
+                                 std::fflush(stdout);
+                             });
+            QObject::connect(&playbackSteps, &CStepRunner::SignalFinished, &playbackSteps, []() {
+                std::fprintf(stdout, "vantreldesk-demo: --playback-do: every step ran\n");
+                std::fflush(stdout);
+            });
+            QObject::connect(pPlayback.get(), &CPlaybackWindow::SignalPlaybackSettled, &playbackSteps,
+                             [&pPlayback, &playbackSteps, &vecTargets, &options]() {
+                                 QList<IStepTarget*> lstTargets;
+                                 const QList<CStreamPlayWindow*> lstPanes = pPlayback->Panes();
+                                 for (int i = 0; i < lstPanes.size(); ++i) {
+                                     if (!pPlayback->PlayingPanes().contains(lstPanes.at(i))) {
+                                         continue;
+                                     }
+                                     vecTargets.emplace_back(
+                                         new CPaneStepTarget(lstPanes.at(i), QStringLiteral("pane %1").arg(i + 1)));
+                                     lstTargets.append(vecTargets.back().get());
+                                 }
+                                 if (lstTargets.isEmpty()) {
+                                     Report(QStringLiteral("--playback-do: no pane plays back, so no step runs"), 0);
+                                 } else {
+                                     playbackSteps.Start(options.PlaybackSteps(), lstTargets);
+                                 }
+                             });
+        }
+        if (pPlayback) {
+            pPlayback->Start();
         }
 
         if (bHeadless) {
@@ -199,7 +222,7 @@ int main(int argc, char** argv)
             QWidget* pShown = pPlayback ? static_cast<QWidget*>(pPlayback.get())
                                         : (pLive ? static_cast<QWidget*>(pLive.get()) : &window);
             QTimer::singleShot(options.SettleMs(), &window, [pShown, strShot, &nExit]() {
-                if (!pShown->grab().save(strShot, "PNG")) {
+                if (!CWindowShot::Grab(pShown).save(strShot, "PNG")) {
                     std::fprintf(stderr, "vantreldesk-demo: cannot write %s\n", qPrintable(strShot));
                     nExit = 1;
                 }

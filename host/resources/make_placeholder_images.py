@@ -106,6 +106,9 @@ IMAGES = {
     "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/PrecisePosition.png": (16, 16, (90, 80, 140), "PP"),
     "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Download.png": (16, 16, (90, 80, 140), "DL"),
     "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/SwitchChannel.png": (16, 16, (90, 80, 140), "CH"),
+    # The Edit Tag dialog's row buttons (the locate button is Switch.png)
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Edit.png": (16, 16, (60, 120, 170), "ED"),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/Delete.png": (16, 16, (170, 70, 60), "X"),
     "VantrelDesk/Icon/Images/Public/Icon/Search.png": (16, 16, (70, 130, 110), "TR"),
     "VantrelDesk/Icon/Images/Public/Icon/FishEyeExpansion.png": (16, 16, (70, 130, 110), "FE"),
     "VantrelDesk/Icon/Images/Public/Icon/Eagle.png": (16, 16, (70, 130, 110), "E"),

@@ -37,6 +37,21 @@ public:
         m_lstCalls << QStringLiteral("press %1,%2").arg(ptPress.x()).arg(ptPress.y());
         return true;
     }
+    bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) override
+    {
+        m_lstCalls << QStringLiteral("drag %1,%2 %3,%4").arg(ptFrom.x()).arg(ptFrom.y()).arg(ptTo.x()).arg(ptTo.y());
+        return true;
+    }
+    bool OpenContextMenuAt(const QPoint& ptAt) override
+    {
+        m_lstCalls << QStringLiteral("menu %1,%2").arg(ptAt.x()).arg(ptAt.y());
+        return true;
+    }
+    bool HoverAt(const QPoint& ptAt) override
+    {
+        m_lstCalls << QStringLiteral("hover %1,%2").arg(ptAt.x()).arg(ptAt.y());
+        return true;
+    }
     bool AcceptCustomName(const QString& strName) override
     {
         m_lstCalls << QStringLiteral("name %1").arg(strName);
@@ -65,10 +80,10 @@ private slots:
         QVector<DemoStep> vecSteps;
         QString strError;
         QVERIFY(CStepRunner::Parse(QStringLiteral("3; wait=250;16=2026-03-10T11:59:30;14=2/512/15;press=10,20;"
-                                                  "name=a=b c;cancel;"),
+                                                  "name=a=b c;cancel;drag=1,2,300,200;menu=7,8;hover=9,10"),
                                    28, vecSteps, &strError));
         QCOMPARE(strError, QString());
-        QCOMPARE(vecSteps.size(), 7);
+        QCOMPARE(vecSteps.size(), 10);
         QCOMPARE(vecSteps.at(0).enumKind, DemoStep::Kind::MenuItem);
         QCOMPARE(vecSteps.at(0).nMenuId, 3);
         QCOMPARE(vecSteps.at(1).nWaitMs, 250);
@@ -81,6 +96,13 @@ private slots:
         QCOMPARE(vecSteps.at(4).ptPress, QPoint(10, 20));
         QCOMPARE(vecSteps.at(5).strName, QStringLiteral("a=b c")); // everything after the first '='
         QCOMPARE(vecSteps.at(6).enumKind, DemoStep::Kind::Cancel);
+        QCOMPARE(vecSteps.at(7).enumKind, DemoStep::Kind::Drag);
+        QCOMPARE(vecSteps.at(7).ptPress, QPoint(1, 2));
+        QCOMPARE(vecSteps.at(7).ptRelease, QPoint(300, 200));
+        QCOMPARE(vecSteps.at(8).enumKind, DemoStep::Kind::ContextMenu);
+        QCOMPARE(vecSteps.at(8).ptPress, QPoint(7, 8));
+        QCOMPARE(vecSteps.at(9).enumKind, DemoStep::Kind::Hover);
+        QCOMPARE(vecSteps.at(9).ptPress, QPoint(9, 10));
     }
 
     void refusesBadSteps_data()
@@ -102,6 +124,11 @@ private slots:
         QTest::newRow("value on another item") << "3=1" << "step 1 \"3=1\": menu item 3 takes no value";
         QTest::newRow("press one value") << "press=10" << "step 1 \"press=10\": press takes X,Y";
         QTest::newRow("press negative") << "press=-1,5" << "step 1 \"press=-1,5\": press takes X,Y";
+        QTest::newRow("drag three numbers") << "drag=1,2,3" << "step 1 \"drag=1,2,3\": drag takes X1,Y1,X2,Y2";
+        QTest::newRow("drag five numbers") << "drag=1,2,3,4,5" << "step 1 \"drag=1,2,3,4,5\": drag takes";
+        QTest::newRow("drag negative") << "drag=1,2,-3,4" << "step 1 \"drag=1,2,-3,4\": drag takes";
+        QTest::newRow("menu without point") << "menu" << "step 1 \"menu\": menu takes X,Y";
+        QTest::newRow("hover three numbers") << "hover=1,2,3" << "step 1 \"hover=1,2,3\": hover takes X,Y";
         QTest::newRow("empty name") << "name=" << "step 1 \"name=\": name takes the text";
         QTest::newRow("cancel with value") << "cancel=1" << "step 1 \"cancel=1\": cancel takes no value";
     }
@@ -119,7 +146,8 @@ private slots:
     void runsEachStepOnEveryTargetInOrder()
     {
         QVector<DemoStep> vecSteps;
-        QVERIFY(CStepRunner::Parse(QStringLiteral("3;wait=120;16=2026-03-10T11:59:30;name=x;cancel;14=1/2/3;press=4,5"),
+        QVERIFY(CStepRunner::Parse(QStringLiteral("3;wait=120;16=2026-03-10T11:59:30;name=x;cancel;14=1/2/3;press=4,5;"
+                                                  "drag=1,2,3,4;menu=5,6"),
                                    28, vecSteps, nullptr));
         CFakeTarget first(QStringLiteral("pane 1"));
         CFakeTarget second(QStringLiteral("pane 2"));
@@ -139,11 +167,11 @@ private slots:
         QVERIFY(!runner.IsRunning());
 
         const QStringList lstExpected = {"menu 3", "position 2026-03-10T11:59:30", "name x", "cancel",
-                                         "convert 1/2/3", "press 4,5"};
+                                         "convert 1/2/3", "press 4,5", "drag 1,2 3,4", "menu 5,6"};
         QCOMPARE(first.m_lstCalls, lstExpected);
         QCOMPARE(second.m_lstCalls, lstExpected);
-        // Six steps on two targets; the wait is no target's.
-        QCOMPARE(done.size(), 12);
+        // Eight steps on two targets; the wait is no target's.
+        QCOMPARE(done.size(), 16);
         QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("pane 1"));
         QCOMPARE(done.at(0).at(2).toBool(), false); // disabled item: nothing happened
         QCOMPARE(done.at(1).at(2).toBool(), true);

@@ -98,32 +98,72 @@ private slots:
         QCOMPARE(image.size(), QSize(1440, 900));
     }
 
-    // --playback opens its window (the screenshot is of it); no pane plays
-    // back yet, so the steps are checked and none runs; at the end each pane
-    // that kept its camera shows it live a moment and stops (200, 201).
+    // --playback plays in the panes; the steps start once they play, each
+    // one's outcome is printed, and the journal shows what reached the
+    // playback library: a clip, a precise position, a converted start, the
+    // tag search and a quick tag, a zoom region. The screenshot is of the
+    // window.
     void playbackWindow()
     {
         QTemporaryDir dir;
         const QString strShot = dir.filePath(QStringLiteral("playback.png"));
         const QString strJournal = dir.filePath(QStringLiteral("journal.jsonl"));
-        const RunResult r = RunDemo({"--playback", "101,102@2026-03-10T12:00:00", "--playback-do", "3;wait=10",
-                                     "--screenshot", strShot, "--settle", "300", "--journal", strJournal},
+        const QDateTime dtWhen = QDateTime::currentDateTime().addSecs(-7200);
+        const QString strWhen = dtWhen.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+        const QString strSteps = QStringLiteral("wait=300;22;wait=1500;22;16=%1;wait=300;14=1/1/14;wait=300;11;"
+                                                "9;drag=100,80,300,220;wait=300")
+                                     .arg(strWhen);
+        const RunResult r = RunDemo({"--playback", "101", "--playback-do", strSteps, "--screenshot", strShot,
+                                     "--settle", "9000", "--journal", strJournal},
                                     dir.path());
         QVERIFY2(r.bFinished, qPrintable(r.strStdErr));
         QVERIFY2(r.nExitCode == 0, qPrintable(r.strStdErr));
-        QVERIFY2(r.strStdErr.contains(QLatin1String("--playback-do: no pane plays back")), qPrintable(r.strStdErr));
+        for (const QString& strLine : {QStringLiteral("pane 1: 22 done"), QStringLiteral("pane 1: 16=%1 done").arg(strWhen),
+                                       QStringLiteral("pane 1: 14=1/1/14 done"), QStringLiteral("pane 1: 11 done"),
+                                       QStringLiteral("pane 1: 9 done"), QStringLiteral("pane 1: drag=100,80,300,220 done"),
+                                       QStringLiteral("--playback-do: every step ran")}) {
+            QVERIFY2(r.strStdOut.contains(strLine), qPrintable(strLine + QStringLiteral("\n") + r.strStdOut));
+        }
         QVERIFY(!QImage(strShot).isNull());
 
         QFile file(strJournal);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<int> lstLogs;
+        QMultiMap<QString, QJsonObject> mapCalls;   // call -> args, with the result under "="
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QJsonObject obj = QJsonDocument::fromJson(line).object();
-            if (obj.value("call").toString() == QLatin1String("CPublicClientController::WriteLiveViewLog")) {
-                lstLogs.append(obj.value("args").toObject().value("logType").toInt());
-            }
+            QJsonObject args = obj.value("args").toObject();
+            args.insert(QStringLiteral("="), obj.value("result"));
+            mapCalls.insert(obj.value("call").toString(), args);
         }
-        QCOMPARE(lstLogs, QList<int>({200, 201, 200, 201}));
+        auto Succeeded = [&mapCalls](const char* szCall) {
+            for (const QJsonObject& args : mapCalls.values(QLatin1String(szCall))) {
+                if (args.value("=").toBool()) return true;
+            }
+            return false;
+        };
+        QVERIFY(Succeeded("CBasePlayback::StartClips"));
+        QVERIFY(Succeeded("CBasePlayback::StopClips"));
+        bool bPositioned = false;
+        for (const QJsonObject& args : mapCalls.values("CBasePlayback::SetPlaybackTime")) {
+            bPositioned |= args.value("time").toVariant().toLongLong() == dtWhen.toSecsSinceEpoch();
+        }
+        QVERIFY(bPositioned);
+        bool bConverted = false;
+        for (const QJsonObject& args : mapCalls.values("CBasePlayback::StartSequencePlayback")) {
+            // CIF at about 15 frames a second
+            bConverted |= args.value("secondFlag").toBool() && args.value("pictureWidth").toInt() == 352
+                && qAbs(args.value("fps").toDouble() - 15.0) < 0.01;
+        }
+        QVERIFY(bConverted);
+        QVERIFY(Succeeded("CSearchLabelFile::SearchLabelFiles"));
+        QVERIFY(!mapCalls.values("CSearchLabelFile::InsertLabelFile").isEmpty());
+        QVERIFY(mapCalls.values("CSearchLabelFile::InsertLabelFile").first().value("=").toVariant().toLongLong()
+                != 0xFFFFFFFFLL);
+        bool bZoomed = false;
+        for (const QJsonObject& args : mapCalls.values("CBasePlayback::SetDisplayRegion")) {
+            bZoomed |= args.value("left").toDouble() > 0.0;
+        }
+        QVERIFY(bZoomed);
     }
 
     void refusesFile_data()

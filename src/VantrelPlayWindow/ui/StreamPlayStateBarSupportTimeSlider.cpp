@@ -9,6 +9,7 @@
 #include <Replix/PlaybackFile.h>
 
 #include "controller/playback/InstantPlaybackController.h"
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "controller/playback/ParsePlaybackFile.h"
 #include "ui/StreamPlayToolBar.h"
 
@@ -32,9 +33,7 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
     if (!pDisplayWnd) {
         return;
     }
-    // The display window's controller (GetController, cast to the
-    // instant-playback controller) is bound with BindController once the
-    // window class exists; until then the strip has no controller.
+    auto* pController = qobject_cast<CInstantPlaybackController*>(pDisplayWnd->GetController());
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(0);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -47,6 +46,7 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
     m_pToolBar = new CStreamPlayToolBar(pLiveViewMenuMgr, pPlaybackMenuMgr, this);
     m_pToolBar->setFixedHeight(TOOL_BAR_HEIGHT);
     m_pLayout->addWidget(m_pToolBar);
+    BindController(pController);
     connect(m_pTimeSlider, &VantrelGUIToolkit::CMultiTimeSlider::SignalMouseClick, this,
             &CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked);
     connect(m_pToolBar, &CStreamPlayToolBar::SignalToolButtonPressed, this,

@@ -12,6 +12,7 @@
 #include <vantreldesk/ICamera.h>
 
 #include "controller/alarm/StreamPlayWindowAlarmListener.h"
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/PlaybackMenuManager.h"
@@ -95,6 +96,18 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     m_pPlaybackMenuMgr = new VantrelPlayWindow::CPlaybackMenuManager(this);
     m_pPlaybackMenuMgr->CreateMenu(lstPlaybackMenuIds);
 
+    if (m_bPlaybackSupported) {
+        m_pPlaybackWindow = new VantrelPlayWindow::CInstantPlaybackDisplayWnd(m_pPlaybackMenuMgr, this);
+        m_pPlaybackWindow->move(1, 1);
+        m_pPlaybackWindow->installEventFilter(this);
+        m_pPlaybackWindow->setMouseTracking(true);
+        m_pPlaybackWindow->hide();
+        m_pPlaybackWindow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        m_pPlaybackWindow->stackUnder(m_pCloseBtn);
+        m_pPlaybackWindow->stackUnder(m_pStateBar);
+        m_pPlaybackWindow->stackUnder(m_pLiveViewEventTip);
+    }
+
     m_pLiveViewEventTip->raise();
     m_pStateBar->raise();
     m_pCloseBtn->raise();
@@ -150,6 +163,18 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     connect(m_pOnScreenPtz, &COnScreenPtzController::SignalRestoreMouseCursor, this,
             &CStreamPlayWindow::OnRestoreMouseCursor, Qt::QueuedConnection);
 
+    if (m_pPlaybackWindow) {
+        using Wnd = VantrelPlayWindow::CInstantPlaybackDisplayWnd;
+        connect(m_pPlaybackWindow, &Wnd::SignalPlaybackStarted, this, &CStreamPlayWindow::OnPlaybackStarted);
+        connect(m_pPlaybackWindow, &Wnd::SignalPlaybackStopped, this, &CStreamPlayWindow::OnPlaybackStopped);
+        connect(m_pPlaybackWindow, &Wnd::SignalStartPlaybackFailed, this, &CStreamPlayWindow::OnPlaybackFailed);
+        connect(m_pPlaybackWindow, &Wnd::SignalSoundChanged, this, &CStreamPlayWindow::OnPlaybackSoundOpened);
+        connect(m_pPlaybackWindow, &Wnd::SignalSoundValueChanged, this, &CStreamPlayWindow::OnPlaybackSoundValueChanged);
+        connect(m_pPlaybackWindow, &Wnd::SignalRecordChanged, this, &CStreamPlayWindow::OnPlaybackRecord);
+        connect(m_pPlaybackWindow, &Wnd::SignalPlaySpeedChanged, this, &CStreamPlayWindow::OnPlaybackSpeedChanged);
+        connect(m_pPlaybackWindow, &Wnd::SignalScaleTypeChanged, this, &CStreamPlayWindow::OnPlaybackResolutionChanged);
+    }
+
     connect(m_pLiveViewController, &CLiveViewController::SignalCloseShow, this, &CStreamPlayWindow::OnCloseShow);
     connect(&VantrelPlayWindow::CStreamPlayWindowAlarmListener::Instance(),
             &VantrelPlayWindow::CStreamPlayWindowAlarmListener::SignalUpdateAlarmState, this,
@@ -160,6 +185,15 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
 
 CStreamPlayWindow::~CStreamPlayWindow()
 {
+    // The playback window goes first, while the menus its controller and the tool bar hold and the pane's
+    // slots that its signals reach are all still there. Its playback is stopped while the window is whole:
+    // the stop's notifications reach the window's own slots.
+    if (m_pPlaybackWindow) {
+        m_pPlaybackWindow->StopInstantPlayback();
+    }
+    delete m_pPlaybackWindow;
+    m_pPlaybackWindow = nullptr;
+    m_pCurrentDisplay = m_pLiveViewWindow;
     // The library calls the draw callback and the controller's observer on its own thread: both end here,
     // before any part of the pane goes, so no callback reaches a pane being destroyed.
     m_pLiveViewController->RegisterDrawFun(nullptr, this);
@@ -221,8 +255,7 @@ void CStreamPlayWindow::LeaveOnScreenMode()
 
 bool CStreamPlayWindow::IsInstantPlaybacking() const
 {
-    // Only a pane with a playback window plays back.
-    return false;
+    return m_pPlaybackWindow && m_pPlaybackWindow->IsInstantPlaybacking();
 }
 
 bool CStreamPlayWindow::IsPreviewing() const
@@ -267,6 +300,9 @@ QRect CStreamPlayWindow::GetVideoRect() const
 
 bool CStreamPlayWindow::IsCurrentSoundOpen() const
 {
+    if (m_pPlaybackWindow && m_pCurrentDisplay == m_pPlaybackWindow) {
+        return m_pPlaybackWindow->IsOpenSound();
+    }
     return IsPreviewSoundOpen();
 }
 
@@ -329,6 +365,9 @@ void CStreamPlayWindow::UpdateAlarmIndicator(vantreldesk::Alarm::AlarmType enumA
 
 void CStreamPlayWindow::RemoveCamera(unsigned int uCameraID)
 {
+    if (IsPlaybackShown()) {
+        StopInstantPlayback();
+    }
     if (m_pLiveViewController) {
         m_pLiveViewController->RemoveCamera(uCameraID);
     }

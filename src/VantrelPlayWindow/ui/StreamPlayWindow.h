@@ -236,7 +236,7 @@ private:
 
     // Layout.
     void UpdateDisplayLayout(bool bLiveWindow, bool bPlaybackWindow);
-    void GetDisplayRatios(int& nLiveWidth, int& nLiveHeight) const;
+    void GetDisplayRatios(int& nRatioWidth, int& nRatioHeight) const;
     static void FitRatio(int nRatioWidth, int nRatioHeight, int nWidth, int nHeight, int& nResultWidth,
                          int& nResultHeight);
     void UpdateOnScreenPtzArea();

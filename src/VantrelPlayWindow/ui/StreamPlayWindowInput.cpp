@@ -25,6 +25,7 @@
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
 
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/PTZ/OnScreenPtzController.h"
 #include "ui/PlaybackMenuManager.h"
@@ -61,48 +62,62 @@ bool IsDrawCallbackMode(int nMode)
 
 } // namespace
 
-void CStreamPlayWindow::UpdateDisplayLayout(bool bLiveWindow, bool /*bPlaybackWindow*/)
+void CStreamPlayWindow::UpdateDisplayLayout(bool bLiveWindow, bool bPlaybackWindow)
 {
     const int nWidth = std::max(0, width() - 2);
     const int nHeight = std::max(0, height() - 2);
-    if (!bLiveWindow || !m_pLiveViewWindow) {
-        return;
-    }
     int nRatioWidth = -1;
     int nRatioHeight = -1;
     GetDisplayRatios(nRatioWidth, nRatioHeight);
-    FitRatio(nRatioWidth, nRatioHeight, nWidth, nHeight, m_nVideoWidth, m_nVideoHeight);
-    m_nVideoX = (nWidth - m_nVideoWidth) / 2 + 1;
-    m_nVideoY = (nHeight - m_nVideoHeight) / 2 + 1;
-    m_pLiveViewWindow->resize(m_nVideoWidth, m_nVideoHeight);
-    m_pLiveViewWindow->move(m_nVideoX, m_nVideoY);
-    m_pOnScreenPtz->SetPictureSize(m_nVideoWidth, m_nVideoHeight);
-    UpdateOnScreenPtzArea();
+    if (bLiveWindow && m_pLiveViewWindow) {
+        FitRatio(nRatioWidth, nRatioHeight, nWidth, nHeight, m_nVideoWidth, m_nVideoHeight);
+        m_nVideoX = (nWidth - m_nVideoWidth) / 2 + 1;
+        m_nVideoY = (nHeight - m_nVideoHeight) / 2 + 1;
+        m_pLiveViewWindow->resize(m_nVideoWidth, m_nVideoHeight);
+        m_pLiveViewWindow->move(m_nVideoX, m_nVideoY);
+        m_pOnScreenPtz->SetPictureSize(m_nVideoWidth, m_nVideoHeight);
+        UpdateOnScreenPtzArea();
+    }
+    if (bPlaybackWindow && m_pPlaybackWindow) {
+        int nPlaybackWidth = 0;
+        int nPlaybackHeight = 0;
+        FitRatio(nRatioWidth, nRatioHeight, nWidth, nHeight, nPlaybackWidth, nPlaybackHeight);
+        m_pPlaybackWindow->resize(nPlaybackWidth, nPlaybackHeight);
+        m_pPlaybackWindow->move((nWidth - nPlaybackWidth) / 2 + 1, (nHeight - nPlaybackHeight) / 2 + 1);
+    }
 }
 
-void CStreamPlayWindow::GetDisplayRatios(int& nLiveWidth, int& nLiveHeight) const
+// One ratio for both windows: the fixed ones, or the picture size of the
+// window that is the current display; -1 (fill the pane) otherwise.
+void CStreamPlayWindow::GetDisplayRatios(int& nRatioWidth, int& nRatioHeight) const
 {
-    nLiveWidth = -1;
-    nLiveHeight = -1;
+    nRatioWidth = -1;
+    nRatioHeight = -1;
     switch (m_nDisplayRatio) {
     case kRatioFourThree:
-        nLiveWidth = 4;
-        nLiveHeight = 3;
+        nRatioWidth = 4;
+        nRatioHeight = 3;
         break;
     case kRatioSixteenNine:
-        nLiveWidth = 16;
-        nLiveHeight = 9;
+        nRatioWidth = 16;
+        nRatioHeight = 9;
         break;
-    case kRatioPicture:
-        if (IsLiveCurrent() && m_pLiveViewController) {
-            int nPictureWidth = 0;
-            int nPictureHeight = 0;
-            if (m_pLiveViewController->GetPreview()->GetPictureSize(nPictureWidth, nPictureHeight)) {
-                nLiveWidth = nPictureWidth;
-                nLiveHeight = nPictureHeight;
-            }
+    case kRatioPicture: {
+        int nPictureWidth = 0;
+        int nPictureHeight = 0;
+        bool bKnown = false;
+        if (IsLiveCurrent()) {
+            bKnown = m_pLiveViewController &&
+                     m_pLiveViewController->GetPreview()->GetPictureSize(nPictureWidth, nPictureHeight);
+        } else if (m_pPlaybackWindow) {
+            bKnown = m_pPlaybackWindow->GetPictureSize(nPictureWidth, nPictureHeight);
+        }
+        if (bKnown) {
+            nRatioWidth = nPictureWidth;
+            nRatioHeight = nPictureHeight;
         }
         break;
+    }
     default:
         break;
     }

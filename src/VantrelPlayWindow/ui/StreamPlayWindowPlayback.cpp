@@ -1,9 +1,7 @@
 // CStreamPlayWindow: instant playback, the span it plays and the switch
-// between the live window and the playback display window.
-//
-// The playback display window comes with the playback windows; until then a
-// pane holds none (m_pPlaybackWindow stays null), so the calls on it are not
-// made here and a start of instant playback reports false.
+// between the live window and the playback display window. Only a pane built
+// with the live-view action 13 holds a playback window; without one instant
+// playback starts nothing.
 #include "ui/StreamPlayWindow.h"
 
 #include <QCursor>
@@ -16,6 +14,7 @@
 #include <ViewBroker/PublicClientController.h>
 #include <vantreldesk/ICamera.h>
 
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/LiveViewPlaybackPlugin.h"
 #include "ui/PTZ/OnScreenPtzController.h"
@@ -142,13 +141,61 @@ bool CStreamPlayWindow::StartPlaybackWindow(vantreldesk::ICamera* pCamera, const
 {
     // The display window searches the camera's recordings from begin to end
     // and plays from dtPlay, the times passed as 32-bit seconds (toTime_t);
-    // on its success the slider takes the span's dates (SetTimeRange). A
-    // pane holds no display window until the playback windows exist, so
-    // nothing starts.
+    // a failure it reports itself.
     if (!m_pPlaybackWindow || !pCamera || !dtBegin.isValid() || !dtEnd.isValid() || !dtPlay.isValid()) {
         return false;
     }
-    return false;
+    if (!m_pPlaybackWindow->StartInstantPlayback(pCamera, dtBegin.toTime_t(), dtEnd.toTime_t(), dtPlay.toTime_t())) {
+        return false;
+    }
+    m_pTimeSliderBar->SetTimeRange(dtBegin.date(), dtEnd.date());
+    return true;
+}
+
+void CStreamPlayWindow::StopInstantPlayback()
+{
+    if (m_pPlaybackWindow && m_pPlaybackWindow->IsInstantPlaybacking()) {
+        m_pPlaybackWindow->StopInstantPlayback();
+    }
+}
+
+void CStreamPlayWindow::StopInstantPlaybackAndCycle()
+{
+    StopInstantPlayback();
+    if (m_pLiveViewController) {
+        m_pLiveViewController->StopCycle();
+    }
+    m_pLiveViewWindow->setUpdatesEnabled(true);
+}
+
+void CStreamPlayWindow::ClearInstantPlaybackCamera()
+{
+    if (!m_pInstantPlaybackCamera) {
+        ReturnToLiveView(true);
+    }
+    m_pInstantPlaybackCamera = nullptr;
+}
+
+bool CStreamPlayWindow::IsPlaybackManualRecord() const
+{
+    return m_pPlaybackWindow && m_pPlaybackWindow->IsClips();
+}
+
+bool CStreamPlayWindow::IsPlaybackSoundOpen() const
+{
+    return m_pPlaybackWindow && m_pPlaybackWindow->IsOpenSound();
+}
+
+void CStreamPlayWindow::UpdatePlaybackSpeedLabel()
+{
+    ShowPlaybackSpeed();
+}
+
+void CStreamPlayWindow::ShowPlaybackSpeed()
+{
+    if (m_pPlaybackWindow && m_pCurrentDisplay == m_pPlaybackWindow) {
+        m_pStateBar->SetPlaybackSpeed(m_pPlaybackWindow->GetPlaybackSpeed());
+    }
 }
 
 bool CStreamPlayWindow::ReadDeviceClock(QDateTime& dtClock) const
@@ -171,8 +218,16 @@ bool CStreamPlayWindow::ReadDeviceClock(QDateTime& dtClock) const
     return true;
 }
 
-void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)
+void CStreamPlayWindow::ReturnToLiveView(bool bStopPlayback)
 {
+    // Asked to stop, the window stops whatever it has: a playback that runs
+    // in reverse or paused, or a search that has not found its files yet,
+    // would otherwise go on behind the live window (and a finished search
+    // would bring the playback back over it).
+    if (bStopPlayback && m_pPlaybackWindow) {
+        m_pPlaybackWindow->StopInstantPlayback();
+    }
+
     // A pane that played back without a live view shows the kept camera live again.
     if (!IsPreviewing() && m_pInstantPlaybackCamera) {
         vantreldesk::ICamera* pCamera = m_pInstantPlaybackCamera;
@@ -187,6 +242,9 @@ void CStreamPlayWindow::ReturnToLiveView(bool /*bStopPlayback*/)
     }
     if (!m_pLiveViewEventTip->GetTipText().isEmpty()) {
         m_pLiveViewEventTip->show();
+    }
+    if (m_pPlaybackWindow) {
+        m_pPlaybackWindow->hide();
     }
     m_pLiveViewWindow->show();
     m_pCurrentDisplay = m_pLiveViewWindow;
@@ -217,11 +275,15 @@ void CStreamPlayWindow::OnPlaybackStarted()
     if (!m_pLiveViewEventTip->GetTipText().isEmpty()) {
         m_pLiveViewEventTip->hide();
     }
-    // The playback window becomes the current display, its speed shown in
-    // the state bar, once the pane has one.
+    if (m_pPlaybackWindow) {
+        m_pLiveViewWindow->hide();
+        m_pPlaybackWindow->show();
+        m_pCurrentDisplay = m_pPlaybackWindow;
+    }
     m_pStateBar->RemoveState(State::StateScheduleRecord);
     m_pStateBar->RemoveState(State::StateVoice);
     m_pStateBar->AddState(State::StatePlayback);
+    ShowPlaybackSpeed();
     setCursor(Qt::ArrowCursor);
     emit SignalPlayTypeChanged(true);
 }
@@ -259,6 +321,7 @@ void CStreamPlayWindow::OnPlaybackSpeedChanged(int /*iSpeed*/)
 {
     // The speed shown is the playback window's own, read while it is the
     // current display; the live window's state bar keeps its label.
+    ShowPlaybackSpeed();
 }
 
 void CStreamPlayWindow::OnPlaybackMenu(VantrelPlayWindow::PlaybackMenuParam struPlaybackMenuParam)

@@ -15,10 +15,13 @@
 #include <vantreldesk/ICamera.h>
 
 #include "controller/LiveViewEvent.h"
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewControllerPlugin.h"
+#include "ui/LiveViewPlaybackPlugin.h"
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/PTZ/OnScreenPtzController.h"
 #include "ui/StreamPlayStateBar.h"
+#include "controller/playback/InstantPlaybackController.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "ui/StreamPlayWindow.h"
 
@@ -75,6 +78,71 @@ inline bool StartAndWait(CStreamPlayWindow* pPane, unsigned int uCamera)
         QTest::qWait(10);
     }
     return started();
+}
+
+// The span a client tells the pane to play back.
+class CSpanPlugin : public CLiveViewPlaybackPlugin
+{
+public:
+    CSpanPlugin(time_t tmStart, time_t tmEnd, time_t tmPlay) : m_tmStart(tmStart), m_tmEnd(tmEnd), m_tmPlay(tmPlay) {}
+    time_t GetStartTime() override { return m_tmStart; }
+    time_t GetEndTime() override { return m_tmEnd; }
+    time_t GetPlayTime() override { return m_tmPlay; }
+
+private:
+    time_t m_tmStart;
+    time_t m_tmEnd;
+    time_t m_tmPlay;
+};
+
+// The card-record playback window's lists.
+inline QList<int> CardRecordActions()
+{
+    return {13, 4};
+}
+inline QList<int> CardRecordPlaybackIds()
+{
+    return {2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 17, 18, 22, 24, 28};
+}
+inline QList<int> AllPlaybackIds()
+{
+    QList<int> lst;
+    for (int i = 1; i <= 28; ++i) {
+        lst << i;
+    }
+    return lst;
+}
+
+// A shown pane that can play back (live-view action 13).
+inline std::unique_ptr<CStreamPlayWindow> MakePlaybackPane(CLiveViewControllerPlugin* pPlugin,
+                                                           CLiveViewPlaybackPlugin* pPlaybackPlugin,
+                                                           const QList<int>& lstPlaybackIds = CardRecordPlaybackIds(),
+                                                           const QList<int>& lstActions = CardRecordActions(),
+                                                           QSize size = QSize(402, 302))
+{
+    std::unique_ptr<CStreamPlayWindow> pPane(
+        new CStreamPlayWindow(lstActions, lstPlaybackIds, pPlugin, pPlaybackPlugin, nullptr, 1, 1));
+    pPane->resize(size);
+    pPane->show();
+    return pPane;
+}
+
+inline VantrelPlayWindow::CInstantPlaybackDisplayWnd* PlaybackWindow(QWidget* pPane)
+{
+    return pPane->findChild<VantrelPlayWindow::CInstantPlaybackDisplayWnd*>();
+}
+
+// The playback window's controller.
+inline VantrelPlayWindow::CInstantPlaybackController* PlaybackController(QWidget* pPane)
+{
+    VantrelPlayWindow::CInstantPlaybackDisplayWnd* pWindow = PlaybackWindow(pPane);
+    return pWindow ? qobject_cast<VantrelPlayWindow::CInstantPlaybackController*>(pWindow->GetController()) : nullptr;
+}
+
+// Waits until the pane shows its playback window (the library's start reached it).
+inline bool WaitForPlaybackShown(CStreamPlayWindow* pPane, int nMs = 8000)
+{
+    return QTest::qWaitFor([pPane] { return pPane->IsPlaybackShown(); }, nMs);
 }
 
 template <typename T>

@@ -1,6 +1,8 @@
 // The strip under a pane's video: the height it asks the pane for, the mode
 // lock, and the tool bar it builds and forwards to only for a pane that can
 // play back.
+#include "controller/playback/InstantPlaybackController.h"
+#include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "ui/StreamPlayToolBar.h"
@@ -21,11 +23,11 @@ namespace {
 
 const QString SHOW_TOOL_BARS = QStringLiteral("CPublicClientController::IsShowPlayWindowToolbar");
 
-// The strip only keeps the display window until instant playback comes,
-// so any non-null pointer stands for a pane that can play back.
-VantrelPlayWindow::CInstantPlaybackDisplayWnd* DisplayWindow(QWidget* pPlaceholder)
+// The display window of a pane that can play back, a child of the pane
+// with its own instant-playback controller.
+VantrelPlayWindow::CInstantPlaybackDisplayWnd* DisplayWindow(QWidget* pPane)
 {
-    return reinterpret_cast<VantrelPlayWindow::CInstantPlaybackDisplayWnd*>(pPlaceholder);
+    return new VantrelPlayWindow::CInstantPlaybackDisplayWnd(nullptr, pPane);
 }
 
 } // namespace
@@ -235,6 +237,38 @@ private slots:
         QCOMPARE(lstSegments.at(2).brush.style(), Qt::NoBrush);
         QCOMPARE(lstSegments.at(3).end, QDateTime::fromTime_t(1760001330));
         QVERIFY(CStreamPlayStateBarSupportTimeSlider::SegmentsOf({}).isEmpty());
+    }
+
+    // The strip follows the display window's controller: its position, its
+    // found files (none: the slider is emptied and still shown) and its
+    // stop; a controller gone leaves the strip without one.
+    void FollowsTheWindowsController()
+    {
+        QWidget pane;
+        VantrelPlayWindow::CInstantPlaybackDisplayWnd* pWindow = DisplayWindow(&pane);
+        CStreamPlayStateBarSupportTimeSlider strip(nullptr, nullptr, pWindow, &pane);
+        auto* pController = qobject_cast<VantrelPlayWindow::CInstantPlaybackController*>(pWindow->GetController());
+        QVERIFY(pController);
+        VantrelGUIToolkit::CMultiTimeSlider* pSlider = strip.GetTimeSlider();
+
+        emit pController->SignalUpdateOSDTime(1760000000);
+        QCOMPARE(pSlider->GetPlayTime(0), 1760000000u);
+        QCOMPARE(pSlider->GetCurrentTime(), QDateTime::fromTime_t(1760000000u));
+
+        pSlider->AddTime({VantrelGUIToolkit::struTimeSliderData::TimeSegmentParam()}, 0);
+        emit pController->SignalSearchFileSucc();
+        QCOMPARE(pSlider->GetTimes(0).size(), 0);
+        QCOMPARE(strip.GetTimeSliderMode(), 1);
+        QVERIFY(!pSlider->isHidden());
+
+        emit pController->SignalPlaybackStopped();
+        emit pController->SignalUpdateOSDTime(1760009000);
+        QCOMPARE(pSlider->GetCurrentTime(), QDateTime::fromTime_t(1760009000u));
+
+        delete pWindow;
+        strip.OnTimeSliderClicked(1760000000);
+        strip.OnPhasePlaybackFile();
+        QCOMPARE(strip.GetTimeSliderMode(), 1);
     }
 
     void WithoutDisplayWindowTheSlotsDoNothing()
