@@ -185,8 +185,12 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
 
 CStreamPlayWindow::~CStreamPlayWindow()
 {
-    // The playback window stops its playback as it goes; it goes first, while the menus its controller and
-    // the tool bar hold and the pane's slots that its signals reach are all still there.
+    // The playback window goes first, while the menus its controller and the tool bar hold and the pane's
+    // slots that its signals reach are all still there. Its playback is stopped while the window is whole:
+    // the stop's notifications reach the window's own slots.
+    if (m_pPlaybackWindow) {
+        m_pPlaybackWindow->StopInstantPlayback();
+    }
     delete m_pPlaybackWindow;
     m_pPlaybackWindow = nullptr;
     m_pCurrentDisplay = m_pLiveViewWindow;

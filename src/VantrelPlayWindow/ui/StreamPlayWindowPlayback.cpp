@@ -275,8 +275,8 @@ void CStreamPlayWindow::OnPlaybackStarted()
     if (!m_pLiveViewEventTip->GetTipText().isEmpty()) {
         m_pLiveViewEventTip->hide();
     }
-    m_pLiveViewWindow->hide();
     if (m_pPlaybackWindow) {
+        m_pLiveViewWindow->hide();
         m_pPlaybackWindow->show();
         m_pCurrentDisplay = m_pPlaybackWindow;
     }

@@ -455,6 +455,23 @@ private slots:
         QCOMPARE(State(*window.pController), QString::fromLatin1(kForwardPlaying));
     }
 
+    // Synchronous playback takes the fisheye item and converted play away,
+    // and gives them back when it ends.
+    void synchronousPlaybackInTheMenu()
+    {
+        CMenuWindow window;
+        CRecording recording;
+        QVERIFY(Bind(window, recording));
+        QVERIFY(StartPlaying(window, recording, Forward));
+        window.pController->SetSyncPlayback(true);
+        QCOMPARE(MenuState(window.menu),
+                 WithItems(kMenuForwardPlaying, {{1, "00"}, {2, "00"}, {3, "00"}, {5, "00"}, {6, "00"}, {8, "00"}, {26, "01"}}));
+        window.pController->SetSyncPauseState();
+        QVERIFY(!window.menu.IsActionVisible(14));
+        window.pController->SetSyncPlayback(false);
+        QCOMPARE(MenuState(window.menu), QString::fromLatin1(kMenuForwardPlaying));
+    }
+
     // A routine out of its state changes nothing and emits nothing.
     void routinesOutOfTheirState()
     {

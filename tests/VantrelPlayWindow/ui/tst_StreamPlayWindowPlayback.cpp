@@ -326,6 +326,27 @@ private slots:
         QVERIFY(!pPane->IsInstantPlaybacking());
     }
 
+    // A search that cannot start fails twice (the window's own failure and
+    // the controller's relayed one); the pane returns to live view once: the
+    // kept camera's live view starts once.
+    void searchThatCannotStartReturnsToLiveOnce()
+    {
+        const time_t tmSwipe = QDateTime::currentSecsSinceEpoch() - 7200;
+        CSpanPlugin span(tmSwipe - 15, tmSwipe + 15, tmSwipe - 15);
+        std::unique_ptr<CStreamPlayWindow> pPane = MakePlaybackPane(&m_plugin, &span);
+        StandIn::Script::Instance().SetAnswer(QStringLiteral("CSearchFileCamera::SearchRecordFiles"), false, 1);
+        QSignalSpy spyFailed(PlaybackWindow(pPane.get()),
+                             &VantrelPlayWindow::CInstantPlaybackDisplayWnd::SignalStartPlaybackFailed);
+        StandIn::Journal::Instance().Clear();
+        pPane->StartInstantPlayback(Host()->CameraObject(kEntrance), 30);
+        QTest::qWait(200);
+        QCOMPARE(spyFailed.count(), 2);
+        QCOMPARE(LogTypes(), QList<int>({200}));
+        QVERIFY(pPane->IsPreviewing());
+        QVERIFY(!pPane->IsPlaybackShown());
+        QCOMPARE(TimeSliderBar(pPane.get())->GetTimeSliderMode(), 0);
+    }
+
     // The tool bar's playback set once the files are found: the reverse
     // buttons only for a camera that plays in reverse; live set again after.
     void toolBarPlaybackSet_data()
@@ -417,6 +438,27 @@ private slots:
         QWidget* pShown = RunContextMenu(pPane.get());
         QVERIFY(pShown);
         QCOMPARE(pShown, static_cast<QWidget*>(pPane->findChild<VantrelPlayWindow::CPlaybackMenuManager*>()));
+    }
+
+    // A pane destroyed while it plays with digital zoom open: the window
+    // goes first, so no draw and no playback signal reaches a pane half gone.
+    void destroyedWhilePlayingZoomed()
+    {
+        const time_t tmSwipe = QDateTime::currentSecsSinceEpoch() - 7200;
+        CSpanPlugin span(tmSwipe - 15, tmSwipe + 15, tmSwipe - 15);
+        std::unique_ptr<CStreamPlayWindow> pPane = MakePlaybackPane(&m_plugin, &span);
+        QVERIFY(QTest::qWaitForWindowExposed(pPane.get()));
+        pPane->StartInstantPlayback(Host()->CameraObject(kEntrance), 30);
+        QVERIFY(WaitForPlaybackShown(pPane.get()));
+        VantrelPlayWindow::PlaybackMenuParam param;
+        param.uMenuId = 9;
+        emit pPane->findChild<VantrelPlayWindow::CPlaybackMenuManager*>()->SignalPlaybackMenuTriggered(param);
+        QVERIFY(PlaybackWindow(pPane.get())->IsDrawDelegateOpen(1));
+        QTest::qWait(200);   // frames drawn through the zoom
+        StandIn::Journal::Instance().Clear();
+        pPane.reset();
+        QVERIFY(Calls("CBasePlayback::StopPlayback") >= 1);
+        QTest::qWait(100);
     }
 
     // The state bar follows the playback's speed while playback is shown;
