@@ -131,6 +131,13 @@ void TestInstantPlaybackDisplayWnd::playsTheCamerasRecordings()
     QVERIFY(window.IsSupportReversePlay());
     QCOMPARE(window.GetPlaybackSpeed(), 0);
 
+    // The zoom's rubber band reaches the library's drawing over the picture.
+    StandIn::Journal::Instance().Clear();
+    CAbstractDrawDelegate* pZoom = window.FindDrawDelegate(DrawDelegateDigitalZoom);
+    QVERIFY(pZoom);
+    emit pZoom->SignalDrawDigitalZoom(QVector<Avcore::Sharp>(1));
+    QCOMPARE(Calls("CBasePlayback::SetRegion"), 1);
+
     window.StopInstantPlayback();
     QTRY_VERIFY(log.lstNames.contains("SignalPlaybackStopped"));
     QVERIFY(!window.IsInstantPlaybacking());
