@@ -35,6 +35,9 @@ enum CHeaderDataRole
     // section's Qt::CheckStateRole; a click on it ticks or unticks the
     // checkable items of the section, and the box follows their states.
     HeaderCheckableRole = 386,
+    // int: the section's width in pixels; the table sizes the column to it
+    // when the model is set, a column is added or the header data changes.
+    HeaderWidthRole = 388,
 };
 
 // The tool-tip role that belongs to an icon role.

@@ -53,7 +53,17 @@ void CTableView::setModel(QAbstractItemModel* model)
     }
     const QModelIndex miPrevious = m_pmiCurrent;
     const quint64 nChangesBefore = m_nCurrentChanges;
+    disconnect(m_connHeaderData);
+    disconnect(m_connColumns);
     QTableView::setModel(model);
+    if (model) {
+        m_connHeaderData = connect(model, &QAbstractItemModel::headerDataChanged, this,
+                                   [this](Qt::Orientation enumOrientation, int, int) {
+                                       if (enumOrientation == Qt::Horizontal) ApplyHeaderWidths();
+                                   });
+        m_connColumns = connect(model, &QAbstractItemModel::columnsInserted, this, &CTableView::ApplyHeaderWidths);
+        ApplyHeaderWidths();
+    }
     // A new selection model starts without a current index; report that
     // unless the base view did.
     const QModelIndex miCurrent = currentIndex();
@@ -139,6 +149,21 @@ bool CTableView::viewportEvent(QEvent* event)
         }
     }
     return QTableView::viewportEvent(event);
+}
+
+void CTableView::ApplyHeaderWidths()
+{
+    const QAbstractItemModel* pModel = model();
+    if (!pModel) {
+        return;
+    }
+    for (int iColumn = 0; iColumn < pModel->columnCount(); ++iColumn) {
+        bool bOk = false;
+        const int iWidth = pModel->headerData(iColumn, Qt::Horizontal, HeaderWidthRole).toInt(&bOk);
+        if (bOk && iWidth > 0) {
+            setColumnWidth(iColumn, iWidth);
+        }
+    }
 }
 
 } // namespace VantrelGUIToolkit

@@ -16,7 +16,8 @@ namespace VantrelGUIToolkit {
 // invalid one too (a new model leaves the view without a current index).
 // The horizontal header is a CCheckHeaderView: a column whose header data
 // holds HeaderCheckableRole shows a check box that ticks or unticks all of
-// the column's items and follows their states.
+// the column's items and follows their states. A column whose header data
+// holds HeaderWidthRole gets that width.
 class CTableView : public QTableView
 {
     Q_OBJECT
@@ -42,8 +43,11 @@ protected:
 
 private slots:
     void OnClicked(const QModelIndex& index);
+    void ApplyHeaderWidths();
 
 private:
+    QMetaObject::Connection m_connHeaderData;
+    QMetaObject::Connection m_connColumns;
     QPersistentModelIndex m_pmiCurrent;
     QPoint m_ptRelease;
     Qt::MouseButton m_enumReleaseButton;

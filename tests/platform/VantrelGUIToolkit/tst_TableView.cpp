@@ -46,6 +46,7 @@ private slots:
     void currentChanges();
     void clickedRowIsCurrent();
     void removeAllRowsKeepsColumns();
+    void headerWidths();
 };
 
 void tst_TableView::modelRows()
@@ -292,6 +293,38 @@ void tst_TableView::removeAllRowsKeepsColumns()
     QCOMPARE(model.columnCount(), 2);
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tag Name"));
     QCOMPARE(model.headerData(1, Qt::Horizontal, 387).toInt(), 4);
+}
+
+void tst_TableView::headerWidths()
+{
+    // Widths come from the header data when the model is set, when the data
+    // changes and when columns are added (the last column stretches to the
+    // view's edge, so the checks leave it out).
+    CStandardItemModel model;
+    model.setColumnCount(3);
+    model.setHeaderData(0, Qt::Horizontal, 120, HeaderWidthRole);
+    CTableView view;
+    view.resize(800, 300);
+    view.setModel(&model);
+    QCOMPARE(view.columnWidth(0), 120);
+    QVERIFY(view.columnWidth(1) != 77);
+
+    model.setHeaderData(1, Qt::Horizontal, 77, HeaderWidthRole);
+    QCOMPARE(view.columnWidth(1), 77);
+
+    model.insertColumn(1);
+    model.setHeaderData(1, Qt::Horizontal, 55, HeaderWidthRole);
+    QCOMPARE(view.columnWidth(1), 55);
+    QCOMPARE(view.columnWidth(2), 77);
+
+    // A model set later is sized anew; the old one no longer resizes the view.
+    CStandardItemModel other;
+    other.setColumnCount(2);
+    other.setHeaderData(0, Qt::Horizontal, 66, HeaderWidthRole);
+    view.setModel(&other);
+    QCOMPARE(view.columnWidth(0), 66);
+    model.setHeaderData(0, Qt::Horizontal, 99, HeaderWidthRole);
+    QCOMPARE(view.columnWidth(0), 66);
 }
 
 QTEST_MAIN(tst_TableView)
