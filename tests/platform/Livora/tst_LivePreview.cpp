@@ -190,7 +190,7 @@ private slots:
         QVERIFY(!preview.IsPreview());
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
         QVERIFY(preview.IsPreview());
-        QTRY_VERIFY(observer.Codes().contains(Livora::CPreviewObserver::kPreviewStarted));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(Livora::CPreviewObserver::kPreviewStarted), kPatienceMs);
         QVERIFY(preview.StopPreview());
         // The stop's notification came before StopPreview returned.
         QCOMPARE(observer.Codes(), (QList<int>{0, 1}));
@@ -274,7 +274,7 @@ private slots:
         preview.SetParam(Host()->GetICameraByID(102));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
         QCOMPARE(Livora::CBasePreview::InjectNotification(102, Livora::CPreviewObserver::kPreviewStopped, 0, 0), 1);
-        QTRY_VERIFY(observer.Codes().contains(int(Livora::CPreviewObserver::kPreviewStopped)));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(int(Livora::CPreviewObserver::kPreviewStopped)), kPatienceMs);
         QVERIFY(preview.IsPreview());
         QVERIFY(preview.StopPreview());
         QVERIFY(!preview.IsPreview());
@@ -301,10 +301,10 @@ private slots:
         preview.RegisterObserver(&observer);
         preview.SetParam(Host()->GetICameraByID(104));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
-        QTRY_VERIFY(observer.Codes().contains(0));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(0), kPatienceMs);
         QCOMPARE(Livora::CBasePreview::InjectNotification(104, Livora::CPreviewObserver::kStreamFailed, 1, 7), 1);
         QCOMPARE(Livora::CBasePreview::InjectNotification(999, Livora::CPreviewObserver::kStreamFailed, 1, 7), 0);
-        QTRY_VERIFY(observer.Codes().contains(8));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(8), kPatienceMs);
         QVERIFY(preview.StopPreview());
         const QList<CRecordingObserver::Got> lst = observer.Received();
         const auto it = std::find_if(lst.begin(), lst.end(), [](const CRecordingObserver::Got& g) { return g.param.nCode == 8; });
