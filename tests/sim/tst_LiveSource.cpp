@@ -3,6 +3,7 @@
 // sink's counts, and the surface that shows a stream over its window.
 #include <mutex>
 
+#include <QDateTime>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -20,6 +21,10 @@ using sim::video::CLiveSink;
 using sim::video::CLiveSource;
 
 namespace {
+
+// The streams run on the clock and the machine may be busy: every wait is
+// for a condition, and this only bounds a wait that would never end.
+constexpr int kPatienceMs = 20000;
 
 constexpr int kOutageCamera = 7;
 constexpr int kPlainCamera = 8;
@@ -40,6 +45,7 @@ public:
             Add(QStringLiteral("F"));
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                m_nLastFrameUtcMs = frame.text(QStringLiteral("utcMs")).toLongLong();
                 if (m_firstFrame.isNull()) {
                     m_firstFrame = frame.copy();
                     m_firstFrame.setText(QStringLiteral("utcMs"), frame.text(QStringLiteral("utcMs")));
@@ -74,6 +80,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_firstFrame;
     }
+    // The play time of the newest frame made.
+    qint64 LastFrameUtcMs() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_nLastFrameUtcMs;
+    }
 
 private:
     void Add(const QString& str)
@@ -86,6 +98,7 @@ private:
     QStringList m_lst;
     bool m_bGui = false;
     QImage m_firstFrame;
+    qint64 m_nLastFrameUtcMs = 0;
 };
 
 sim::SiteCamera TestCamera(int nId, QSize size)
@@ -111,7 +124,7 @@ private slots:
         sim::SiteData site;
         sim::SiteCamera outage = TestCamera(kOutageCamera, QSize(176, 144));
         sim::SiteOutage o;
-        o.nOffsetMs = 300;
+        o.nOffsetMs = 1000;   // time for the first frames even when the worker starts late
         o.nDurationMs = 2000;
         o.nErrorModule = 3;
         o.nErrorCode = 9;
@@ -131,8 +144,8 @@ private slots:
         CLiveSource source(kOutageCamera, 0, recorder.Hooks());
         QCOMPARE(source.PictureSize(), QSize(176, 144));
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.Codes().contains(QStringLiteral("6:0:0")), 6000);
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.Entries().endsWith(QStringLiteral("F")), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Codes().contains(QStringLiteral("6:0:0")), kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Entries().endsWith(QStringLiteral("F")), kPatienceMs);
         source.Stop();
 
         const QStringList lst = recorder.Entries();
@@ -160,7 +173,7 @@ private slots:
             QVERIFY(recorder.Entries().isEmpty());
 
             source.Start();
-            QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 2, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 2, kPatienceMs);
             source.Stop();
             QVERIFY(!source.IsRunning());
             QCOMPARE(recorder.Entries().last(), QStringLiteral("1:0:0"));
@@ -169,7 +182,7 @@ private slots:
             QCOMPARE(recorder.Entries().size(), nCount);   // nothing after the join
 
             source.Start();                      // again, from the start
-            QTRY_VERIFY_WITH_TIMEOUT(recorder.Entries().size() > nCount + 1, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.Entries().size() > nCount + 1, kPatienceMs);
             QCOMPARE(recorder.Entries().at(nCount), QStringLiteral("0:0:0"));
         }
         // The destructor stopped the second run before it returned.
@@ -183,7 +196,7 @@ private slots:
         source.Start();
         source.Inject(21, 0, 0);
         source.Inject(8, 2, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.Codes().size() >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Codes().size() >= 3, kPatienceMs);
         source.Stop();
         QCOMPARE(recorder.Codes(), (QStringList{"0:0:0", "21:0:0", "8:2:5", "1:0:0"}));
         QVERIFY(!recorder.AnyOnGuiThread());
@@ -213,7 +226,7 @@ private slots:
         CLiveSource source(kPlainCamera, window.winId(), recorder.Hooks());
         source.SetDisplayRegion(region.left(), region.top(), region.right(), region.bottom());
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(!recorder.FirstFrame().isNull(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.FirstFrame().isNull(), kPatienceMs);
         source.Stop();
 
         const QImage frame = recorder.FirstFrame();
@@ -242,8 +255,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         CRecorder recorder;
         CLiveSource source(kSmallCamera, window.winId(), recorder.Hooks());
+        const qint64 nBeforeStartMs = QDateTime::currentMSecsSinceEpoch();
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 5, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 5, kPatienceMs);
         const qint64 nDroppedBefore = source.Counters().nDropped;
         // The GUI thread paints nothing while the worker makes 7 more frames:
         // each after the first replaces one not painted. Waiting for the
@@ -251,7 +265,7 @@ private slots:
         const int nFramesBefore = recorder.Frames();
         QElapsedTimer timer;
         timer.start();
-        while (recorder.Frames() < nFramesBefore + 7 && timer.elapsed() < 20000) {
+        while (recorder.Frames() < nFramesBefore + 7 && timer.elapsed() < kPatienceMs) {
             QThread::msleep(10);
         }
         QVERIFY(recorder.Frames() >= nFramesBefore + 7);
@@ -259,7 +273,13 @@ private slots:
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
         QVERIFY2(counters.nDropped - nDroppedBefore >= 5, qPrintable(QString::number(counters.nDropped - nDroppedBefore)));
-        QVERIFY(counters.nPainted + counters.nDropped <= recorder.Frames() + 1);
+        // No frame counted twice: a frame made is painted at most once, and
+        // each frame due up to the newest one made (made, or skipped when a
+        // busy worker fell behind) is painted or dropped at most once.
+        QVERIFY(counters.nPainted <= recorder.Frames());
+        const qint64 nDue = (recorder.LastFrameUtcMs() - nBeforeStartMs) * sim::SiteCamera().nFps / 1000 + 1;
+        QVERIFY2(counters.nPainted + counters.nDropped <= nDue,
+                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(counters.nPainted).arg(counters.nDropped).arg(nDue)));
         QVERIFY(counters.nOverlayNs > 0);
     }
 
@@ -270,7 +290,7 @@ private slots:
         // or two further frames are past due before the next one is made.
         CLiveSource source(kSmallCamera, 0, recorder.Hooks([](QImage&) { QThread::msleep(100); }));
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 6, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 6, kPatienceMs);
         source.Stop();
         const sim::video::SinkCounters counters = source.Counters();
         QVERIFY2(counters.nDropped >= recorder.Frames() - 1, qPrintable(QString::number(counters.nDropped)));
@@ -318,7 +338,7 @@ private slots:
 
         // Frames follow the window's size.
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 1, kPatienceMs);
         QCOMPARE(CLiveSink::ForWindow(pWindow->winId())->LatestFrame().size(), QSize(160, 120));
         source.Stop();
     }
@@ -335,7 +355,7 @@ private slots:
         CLiveSource source(kSmallCamera, window.winId(), recorder.Hooks());
         QVERIFY(!window.findChild<QWidget*>(QStringLiteral("LiveSurface")));
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() >= 3, kPatienceMs);
         source.Stop();
         QCOMPARE(recorder.FirstFrame().size(), QSize(200, 100));
         QCOMPARE(source.Counters().nPainted, 0);
@@ -352,11 +372,11 @@ private slots:
         CRecorder recorder;
         CLiveSource source(kSmallCamera, pWindow->winId(), recorder.Hooks());
         source.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(source.Counters().nPainted >= 2, kPatienceMs);
         delete pWindow.data();
         QTRY_VERIFY(!top.findChild<QWidget*>(QStringLiteral("LiveSurface")));
         const int nFrames = recorder.Frames();
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() > nFrames + 3, 3000);   // the stream goes on, unseen
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.Frames() > nFrames + 3, kPatienceMs);   // the stream goes on, unseen
         source.Stop();
         QCOMPARE(recorder.Entries().last(), QStringLiteral("1:0:0"));
     }

@@ -375,6 +375,22 @@ private slots:
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     }
 
+    // A close in the middle of a drag ends the drag: opened again, a move
+    // without a button draws no band and a release sends no region.
+    void closeEndsTheDrag()
+    {
+        CZoomFixture f;
+        f.Mouse(QEvent::MouseButtonPress, QPoint(40, 30), Qt::LeftButton, Qt::LeftButton);
+        f.Mouse(QEvent::MouseMove, QPoint(240, 180), Qt::NoButton, Qt::LeftButton);
+        f.delegate.Close();
+        QVERIFY(f.delegate.Open(&f.window));
+        f.Clear();
+        f.Mouse(QEvent::MouseMove, QPoint(300, 200), Qt::NoButton, Qt::NoButton);
+        f.Mouse(QEvent::MouseButtonRelease, QPoint(300, 200), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(f.spyShapes.isEmpty());
+        QVERIFY(f.spyRegion.isEmpty());
+    }
+
     // A reset forgets the zoom rectangle without sending anything: the next
     // wheel step starts from the whole picture again.
     void resetForgetsTheZoom()

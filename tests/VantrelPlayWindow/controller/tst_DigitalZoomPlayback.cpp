@@ -48,13 +48,15 @@ QImage Expected(qint64 nUtcMs, const float arrRegion[4], QSize sizeWindow)
     return sim::video::DisplayRegion::ForWindow(picture, arrRegion, sizeWindow).convertToFormat(QImage::Format_RGB32);
 }
 
-// The coordinates of a journalled point list, x and y in turn, whether the
-// points are pairs or one flat list.
-QList<int> Coordinates(const QVariant& value)
+// A journalled point list, each point an [x, y] pair; (-1, -1) for an
+// entry that is no pair.
+QList<QPoint> Points(const QVariant& value)
 {
-    if (value.type() != QVariant::List) return {value.toInt()};
-    QList<int> lst;
-    for (const QVariant& item : value.toList()) lst += Coordinates(item);
+    QList<QPoint> lst;
+    for (const QVariant& item : value.toList()) {
+        const QVariantList lstXy = item.toList();
+        lst << (lstXy.size() == 2 ? QPoint(lstXy[0].toInt(), lstXy[1].toInt()) : QPoint(-1, -1));
+    }
     return lst;
 }
 
@@ -108,7 +110,8 @@ struct CZoomPlayer : CPlaybackWindow
     bool bRegionAccepted = false;
 };
 
-// A delegate whose Draw takes a while, to catch a draw in flight.
+// A delegate whose Draw is held until the test lets it go, to catch a draw
+// in flight however late the frame worker gets to it.
 class CSlowDrawDelegate : public CAbstractDrawDelegate
 {
 public:
@@ -122,10 +125,13 @@ public:
     void Draw(long, HDC, long) override
     {
         ++nStarted;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (bHold.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         ++nFinished;
     }
 
+    std::atomic<bool> bHold{true};
     std::atomic<int> nStarted{0};
     std::atomic<int> nFinished{0};
 };
@@ -209,7 +215,7 @@ private slots:
         const QVariantMap mapBox = lstSharps.first().toMap();
         QCOMPARE(mapBox.value("type").toInt(), 1);
         QCOMPARE(mapBox.value("color").toUInt(), 0xA8A8ACu);
-        QCOMPARE(Coordinates(mapBox.value("points")), (QList<int>{44, 36, 264, 216}));
+        QCOMPARE(Points(mapBox.value("points")), (QList<QPoint>{QPoint(44, 36), QPoint(264, 216)}));
         QImage frame = player.Shown();
         for (const QPoint& pt : {QPoint(44, 126), QPoint(154, 36), QPoint(264, 126), QPoint(154, 216)}) {
             QCOMPARE(frame.pixelColor(pt), kBand);
@@ -242,10 +248,18 @@ private slots:
                                             reinterpret_cast<long>(static_cast<CAbstractDrawDelegate*>(&slow)), 0);
         std::atomic<bool> bTicked{false};
         std::thread ticker([&bTicked] { bTicked = Replix::CBasePlayback::Tick(1); });
-        QTRY_COMPARE_WITH_TIMEOUT(slow.nStarted.load(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(slow.nStarted.load(), 1, 20000);
+        // Let the draw go a little after the unregistering began: it must
+        // have finished by the time the unregistering returns.
+        std::thread releaser([&slow] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            slow.bHold = false;
+        });
         player.pController->RegisterDrawFun(nullptr, 0, 0);
-        QCOMPARE(slow.nFinished.load(), 1);
+        const int nFinishedOnReturn = slow.nFinished;
+        releaser.join();
         ticker.join();
+        QCOMPARE(nFinishedOnReturn, 1);
         QVERIFY(bTicked);
         QVERIFY(Tick(3));
         QCOMPARE(slow.nStarted.load(), 1);

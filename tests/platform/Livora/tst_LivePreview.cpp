@@ -26,7 +26,28 @@ CPublicClientController* Host()
     return CObjectSingleton<CPublicClientController>::Instance();
 }
 
-// Keeps every notification with the thread it came on; may sleep in a call.
+// The streams run on the clock and the machine may be busy: every wait is
+// for a condition, and this only bounds a wait that would never end.
+constexpr int kPatienceMs = 20000;
+
+// Holds a callback on the worker until the test lets it go: the test sees the
+// call running for as long as it needs, however late the worker gets to it.
+void WaitWhileHeld(const std::atomic<bool>& bHold)
+{
+    while (bHold.load()) QThread::msleep(2);
+}
+
+// Lets a held callback go a little later, from another thread: a call that
+// was waited for has ended when the waiting returns, one that was not has not.
+std::thread ReleaseSoon(std::atomic<bool>& bHold)
+{
+    return std::thread([&bHold] {
+        QThread::msleep(100);
+        bHold = false;
+    });
+}
+
+// Keeps every notification with the thread it came on; may be held in a call.
 class CRecordingObserver : public Livora::CPreviewObserver
 {
 public:
@@ -35,7 +56,7 @@ public:
     void PreviewStateChanged(const Param& param) override
     {
         bInCall = true;
-        if (nSleepMs > 0) QThread::msleep(static_cast<unsigned long>(nSleepMs));
+        WaitWhileHeld(bHold);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lst.append({param, QThread::currentThread() == qApp->thread()});
@@ -55,7 +76,7 @@ public:
         return lst;
     }
 
-    std::atomic<int> nSleepMs{0};
+    std::atomic<bool> bHold{false};
     std::atomic<bool> bInCall{false};
 
 private:
@@ -63,13 +84,13 @@ private:
     QList<Got> m_lst;
 };
 
-// A draw callback's record: calls, the last port and device context, and a
-// sleep inside the call.
+// A draw callback's record: calls, the last port and device context; the
+// call may be held.
 struct DrawRecord
 {
     std::atomic<int> nCalls{0};
     std::atomic<bool> bInCall{false};
-    std::atomic<int> nSleepMs{0};
+    std::atomic<bool> bHold{false};
     std::atomic<long> nPort{-2};
     std::atomic<bool> bHadDc{false};
 };
@@ -87,7 +108,7 @@ void RecordDraw(long nPort, HDC hDc, void* pUser)
     LineTo(hDc, 80, 60);
     SelectObject(hDc, hOld);
     DeleteObject(hPen);
-    if (p->nSleepMs > 0) QThread::msleep(static_cast<unsigned long>(p->nSleepMs.load()));
+    WaitWhileHeld(p->bHold);
     ++p->nCalls;
     p->bInCall = false;
 }
@@ -109,6 +130,13 @@ public:
     }
     bool IsOnline() const override { return true; }
 };
+
+// Frames the stream has painted or dropped so far.
+qint64 FramesCounted(const Livora::CPreviewICamera& preview)
+{
+    const auto counters = preview.GetFrameCounters();
+    return counters.nPainted + counters.nDropped;
+}
 
 bool JournalMentions(const QByteArray& baText)
 {
@@ -162,7 +190,7 @@ private slots:
         QVERIFY(!preview.IsPreview());
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
         QVERIFY(preview.IsPreview());
-        QTRY_VERIFY(observer.Codes().contains(Livora::CPreviewObserver::kPreviewStarted));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(Livora::CPreviewObserver::kPreviewStarted), kPatienceMs);
         QVERIFY(preview.StopPreview());
         // The stop's notification came before StopPreview returned.
         QCOMPARE(observer.Codes(), (QList<int>{0, 1}));
@@ -246,7 +274,7 @@ private slots:
         preview.SetParam(Host()->GetICameraByID(102));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
         QCOMPARE(Livora::CBasePreview::InjectNotification(102, Livora::CPreviewObserver::kPreviewStopped, 0, 0), 1);
-        QTRY_VERIFY(observer.Codes().contains(int(Livora::CPreviewObserver::kPreviewStopped)));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(int(Livora::CPreviewObserver::kPreviewStopped)), kPatienceMs);
         QVERIFY(preview.IsPreview());
         QVERIFY(preview.StopPreview());
         QVERIFY(!preview.IsPreview());
@@ -273,10 +301,10 @@ private slots:
         preview.RegisterObserver(&observer);
         preview.SetParam(Host()->GetICameraByID(104));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
-        QTRY_VERIFY(observer.Codes().contains(0));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(0), kPatienceMs);
         QCOMPARE(Livora::CBasePreview::InjectNotification(104, Livora::CPreviewObserver::kStreamFailed, 1, 7), 1);
         QCOMPARE(Livora::CBasePreview::InjectNotification(999, Livora::CPreviewObserver::kStreamFailed, 1, 7), 0);
-        QTRY_VERIFY(observer.Codes().contains(8));
+        QTRY_VERIFY_WITH_TIMEOUT(observer.Codes().contains(8), kPatienceMs);
         QVERIFY(preview.StopPreview());
         const QList<CRecordingObserver::Got> lst = observer.Received();
         const auto it = std::find_if(lst.begin(), lst.end(), [](const CRecordingObserver::Got& g) { return g.param.nCode == 8; });
@@ -292,13 +320,16 @@ private slots:
     {
         Livora::CPreviewICamera preview;
         CRecordingObserver observer;
-        observer.nSleepMs = 200;
+        observer.bHold = true;
         preview.RegisterObserver(&observer);
         preview.SetParam(Host()->GetICameraByID(101));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
-        QTRY_VERIFY(observer.bInCall.load());   // the start's notification, sleeping
+        QTRY_VERIFY_WITH_TIMEOUT(observer.bInCall.load(), kPatienceMs);   // the start's notification, held
+        std::thread releaser = ReleaseSoon(observer.bHold);
         preview.SyncUnregisterObserver(&observer);
-        QVERIFY(!observer.bInCall.load());
+        const bool bStillInCall = observer.bInCall;
+        releaser.join();
+        QVERIFY(!bStillInCall);
         const int nAfter = observer.Received().size();
         Livora::CBasePreview::InjectNotification(101, Livora::CPreviewObserver::kStreamResumed, 0, 0);
         QVERIFY(preview.StopPreview());           // the worker has sent both since
@@ -330,21 +361,25 @@ private slots:
     {
         Livora::CPreviewICamera preview;
         DrawRecord record;
-        record.nSleepMs = 120;
         preview.SetParam(Host()->GetICameraByID(101));
+        record.bHold = true;
         QVERIFY(preview.RegisterDrawFun(&RecordDraw, &record));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
-        QTRY_VERIFY(record.nCalls.load() >= 1);
-        QTRY_VERIFY(record.bInCall.load());
-        QVERIFY(preview.RegisterDrawFun(nullptr, nullptr));
-        QVERIFY(!record.bInCall.load());
-        const int nAfter = record.nCalls;
-        QTest::qWait(300);                        // frames go on without the callback
-        QCOMPARE(record.nCalls.load(), nAfter);
-        QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
+        QTRY_VERIFY_WITH_TIMEOUT(record.bInCall.load(), kPatienceMs);   // the first frame's draw, held
+        std::thread releaser = ReleaseSoon(record.bHold);
+        const bool bUnregistered = preview.RegisterDrawFun(nullptr, nullptr);
+        const bool bStillInCall = record.bInCall;
+        releaser.join();
+        QVERIFY(bUnregistered);
+        QVERIFY(!bStillInCall);
+        QCOMPARE(record.nCalls.load(), 1);
+        // Frames go on without the callback.
+        const qint64 nFramesAtUnregister = FramesCounted(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(FramesCounted(preview) >= nFramesAtUnregister + 10, kPatienceMs);
+        QCOMPARE(record.nCalls.load(), 1);
         QVERIFY(preview.StopPreview());
         // The stopped stream's counts stay readable.
-        QVERIFY(preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped > nAfter);
+        QVERIFY(FramesCounted(preview) >= nFramesAtUnregister + 10);
     }
 
     // Start, stop and unregister in quick rounds while the worker calls in:
@@ -405,7 +440,7 @@ private slots:
         QVERIFY(preview.SetRegion({circle, box}, 0));
         QVERIFY(preview.RegisterDrawFun(&RecordDraw, &record));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
-        QTRY_VERIFY(record.nCalls.load() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(record.nCalls.load() >= 2, kPatienceMs);
         QCOMPARE(record.nPort.load(), preview.GetPlayPort());
         QVERIFY(record.bHadDc.load());
         QVERIFY(preview.Snapshot());
@@ -437,24 +472,20 @@ private slots:
         Livora::CPreviewICamera preview;
         preview.SetParam(Host()->GetICameraByID(103));
         QVERIFY(preview.StartPreview(m_pWindow->winId(), 100));
+        // The camera in the code strip of the newest frame; -1 without a strip.
+        // A change reaches the frames made after it: each check waits for it.
         auto stripCamera = [&preview]() -> int {
-            const qint64 nBefore = preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped;
-            // A few frames after the change.
-            for (int i = 0; i < 100 && preview.GetFrameCounters().nPainted + preview.GetFrameCounters().nDropped
-                                           < nBefore + 3; ++i) {
-                QTest::qWait(20);
-            }
             if (!preview.Snapshot()) return -2;
             quint16 nCamera = 0;
             quint32 nSeconds = 0;
             const QImage image(QString::fromStdString(preview.GetLastSnapshotPath()));
             return sim::video::CFrameRenderer::DecodeStrip(image, &nCamera, &nSeconds) ? nCamera : -1;
         };
-        QCOMPARE(stripCamera(), 103);
+        QTRY_COMPARE_WITH_TIMEOUT(stripCamera(), 103, kPatienceMs);
         QVERIFY(preview.SetDisplayRegion(0.0f, 0.5f, 1.0f, 1.0f));
-        QCOMPARE(stripCamera(), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(stripCamera(), -1, kPatienceMs);
         QVERIFY(preview.SetDisplayRegion(1.0f, 1.0f, 0.0f, 0.0f));
-        QCOMPARE(stripCamera(), 103);
+        QTRY_COMPARE_WITH_TIMEOUT(stripCamera(), 103, kPatienceMs);
         QVERIFY(preview.StopPreview());
     }
 

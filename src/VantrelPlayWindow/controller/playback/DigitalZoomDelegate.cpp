@@ -92,6 +92,9 @@ void CDigitalZoomDelegate::Close()
     m_pWnd->setCursor(Qt::ArrowCursor);
     m_pWnd->removeEventFilter(this);
     m_pWnd = nullptr;
+    // A drag cut short by the close ends with it: its release no longer
+    // reaches the delegate, and a move after the next Open is no drag.
+    m_bPressed = false;
     {
         QMutexLocker locker(&m_mutex);
         m_rcWnd = QRect();
