@@ -20,8 +20,6 @@
 #include <ViewBroker/ToolbarStruct.h>
 
 class CLiveViewMenuMgr;
-class CPlaybackMenuManager;
-class CInstantPlaybackDisplayWnd;
 class CStreamPlayToolBar;
 class QMouseEvent;
 class QVBoxLayout;
@@ -33,6 +31,8 @@ class CPlaybackFile;
 namespace VantrelPlayWindow {
 
 class CInstantPlaybackController;
+class CInstantPlaybackDisplayWnd;
+class CPlaybackMenuManager;
 
 class CStreamPlayStateBarSupportTimeSlider : public QFrame
 {

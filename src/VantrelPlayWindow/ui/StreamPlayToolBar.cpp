@@ -8,6 +8,8 @@
 #include <VantrelGUIToolkit/Menu.h>
 
 #include "ui/LiveViewMenuMgr.h"
+#include "ui/PlaybackMenuId.h"
+#include "ui/PlaybackMenuManager.h"
 
 namespace {
 
@@ -39,36 +41,30 @@ constexpr int FIXED_REMAIN_OPEN_LOCK = 5;
 constexpr int FIXED_REMAIN_CLOSED_LOCK = 6;
 constexpr int FIXED_FIRST_DOOR_ACTION = 7;
 
-// Playback menu ids of the fixed playback buttons, in the order they are
-// made: reverse play, play, pause, stop, fast, slow, single frame, reverse
-// single frame, preview; and of the configurable kinds 8 to 11: snapshot,
-// clip recording, digital zoom, download.
-enum PlaybackMenuId
-{
-    PLAYBACK_REVERSE_PLAY = 1,
-    PLAYBACK_PLAY = 2,
-    PLAYBACK_PAUSE = 3,
-    PLAYBACK_STOP = 4,
-    PLAYBACK_FAST = 5,
-    PLAYBACK_SLOW = 6,
-    PLAYBACK_REVERSE_FRAME = 7,
-    PLAYBACK_FRAME = 8,
-    PLAYBACK_PREVIEW = 28,
+// The fixed playback buttons, in the order they are made: reverse play,
+// play, pause, stop, fast, slow, single frame, reverse single frame, preview.
+using namespace VantrelPlayWindow;
+const unsigned FIXED_PLAYBACK_IDS[CStreamPlayToolBar::FIXED_PLAYBACK_BUTTONS] = {
+    PlaybackMenuReversePlay, PlaybackMenuPlay,  PlaybackMenuPause,        PlaybackMenuStop,    PlaybackMenuFast,
+    PlaybackMenuSlow,        PlaybackMenuFrame, PlaybackMenuReverseFrame, PlaybackMenuPreview,
 };
-const int FIXED_PLAYBACK_IDS[CStreamPlayToolBar::FIXED_PLAYBACK_BUTTONS] = {
-    PLAYBACK_REVERSE_PLAY, PLAYBACK_PLAY, PLAYBACK_PAUSE, PLAYBACK_STOP, PLAYBACK_FAST,
-    PLAYBACK_SLOW,         PLAYBACK_FRAME, PLAYBACK_REVERSE_FRAME, PLAYBACK_PREVIEW,
-};
-// Layout order of the fixed playback buttons (indices into the list above);
-// the preview button goes last, into the configured group.
+// Layout order of the fixed playback buttons (indices into the list above):
+// slow before fast, single frame before reverse single frame; the preview
+// button goes last, into the configured group.
 const int PLAYBACK_LAYOUT[] = {0, 1, 2, 3, 5, 4, 6, 7};
 constexpr int FIXED_PREVIEW = 8;
+// The playback item of each configurable kind 8 to 11: snapshot, clip
+// recording, digital zoom, download.
+const unsigned PLAYBACK_KIND_IDS[CStreamPlayToolBar::PLAYBACK_KINDS] = {
+    PlaybackMenuSnapshot, PlaybackMenuRecord, PlaybackMenuDigitalZoom, PlaybackMenuDownload,
+};
 constexpr int FIRST_PLAYBACK_KIND = 8;
 constexpr int KIND_CLIP_RECORD = 9;
 
 } // namespace
 
-CStreamPlayToolBar::CStreamPlayToolBar(CLiveViewMenuMgr* pLiveViewMenuMgr, CPlaybackMenuManager* pPlaybackMenuMgr,
+CStreamPlayToolBar::CStreamPlayToolBar(CLiveViewMenuMgr* pLiveViewMenuMgr,
+                                       VantrelPlayWindow::CPlaybackMenuManager* pPlaybackMenuMgr,
                                        QWidget* parent)
     : VantrelGUIToolkit::CPlayWndToolBar(parent),
       m_pLiveViewMenuMgr(pLiveViewMenuMgr),
@@ -146,10 +142,36 @@ void CStreamPlayToolBar::CreateLiveViewButtons()
 
 void CStreamPlayToolBar::CreatePlaybackButtons()
 {
-    // The playback buttons stand for the playback menu's items; that menu is
-    // not built yet, so a pane hands in no manager and the set stays empty.
     if (!m_pPlaybackMenuMgr) {
         return;
+    }
+    for (int i = 0; i < FIXED_PLAYBACK_BUTTONS; ++i) {
+        if (m_arrFixedPlaybackButtons[i]) {
+            continue;
+        }
+        m_arrFixedPlaybackActions[i] = m_pPlaybackMenuMgr->GetAction(FIXED_PLAYBACK_IDS[i]);
+        if (m_arrFixedPlaybackActions[i]) {
+            m_arrFixedPlaybackButtons[i] = CreateButton(
+                m_arrFixedPlaybackActions[i], QString("PlaybackToolButton%1").arg(FIXED_PLAYBACK_IDS[i]));
+        }
+    }
+    for (int iPosition = LIVE_KINDS; iPosition < LIVE_KINDS + PLAYBACK_KINDS; ++iPosition) {
+        const int iSlot = m_struConfig.arrButtonKind[iPosition] - FIRST_PLAYBACK_KIND;
+        if (iSlot < 0 || iSlot >= PLAYBACK_KINDS) {
+            continue;
+        }
+        if (!m_struConfig.arrShow[iPosition]) {
+            DestroyButton(m_arrPlaybackButtons[iSlot]);   // the action stays held
+            continue;
+        }
+        if (m_arrPlaybackButtons[iSlot]) {
+            continue;
+        }
+        m_arrPlaybackActions[iSlot] = m_pPlaybackMenuMgr->GetAction(PLAYBACK_KIND_IDS[iSlot]);
+        if (m_arrPlaybackActions[iSlot]) {
+            m_arrPlaybackButtons[iSlot] = CreateButton(
+                m_arrPlaybackActions[iSlot], QString("PlaybackToolButton%1").arg(PLAYBACK_KIND_IDS[iSlot]));
+        }
     }
 }
 
@@ -228,8 +250,8 @@ void CStreamPlayToolBar::SetToolBarMode(int iMode, bool bSupportReversePlay)
         }
     } else {
         for (int i : PLAYBACK_LAYOUT) {
-            const int iId = FIXED_PLAYBACK_IDS[i];
-            if ((iId == PLAYBACK_REVERSE_PLAY || iId == PLAYBACK_REVERSE_FRAME) && !bSupportReversePlay) {
+            const unsigned iId = FIXED_PLAYBACK_IDS[i];
+            if ((iId == PlaybackMenuReversePlay || iId == PlaybackMenuReverseFrame) && !bSupportReversePlay) {
                 continue;
             }
             if (m_arrFixedPlaybackButtons[i] && m_arrFixedPlaybackActions[i]) {
@@ -326,6 +348,22 @@ QToolButton* CStreamPlayToolBar::GetFixedLiveButton(int iActionType) const
     for (int i = 0; i < FIXED_LIVE_BUTTONS; ++i) {
         if (FIXED_LIVE_ACTIONS[i] == iActionType) {
             return m_arrFixedLiveButtons[i];
+        }
+    }
+    return nullptr;
+}
+
+QToolButton* CStreamPlayToolBar::GetPlaybackButton(int iKind) const
+{
+    const int iSlot = iKind - FIRST_PLAYBACK_KIND;
+    return iSlot >= 0 && iSlot < PLAYBACK_KINDS ? m_arrPlaybackButtons[iSlot] : nullptr;
+}
+
+QToolButton* CStreamPlayToolBar::GetFixedPlaybackButton(unsigned uMenuId) const
+{
+    for (int i = 0; i < FIXED_PLAYBACK_BUTTONS; ++i) {
+        if (FIXED_PLAYBACK_IDS[i] == uMenuId) {
+            return m_arrFixedPlaybackButtons[i];
         }
     }
     return nullptr;

@@ -6,21 +6,25 @@
 //
 // Mode 0 shows the live-view set: the door and lock buttons (shown by the
 // pane's flags) on the left, the buttons of the host's tool-bar layout
-// (positions 0 to 7) on the right. Any other mode shows the playback set.
-// The playback menu manager is not built yet: without it there are no
-// playback buttons, and the playback layout is empty.
+// (positions 0 to 7) on the right. Any other mode shows the playback set:
+// the play controls on the left (the reverse ones only for a camera that
+// plays in reverse), the layout's positions 8 to 11 and the way back to live
+// view on the right. Without a playback menu manager there are no playback
+// buttons, and the playback layout is empty.
 #include <QList>
 
 #include <ViewBroker/ToolbarStruct.h>
 #include <VantrelGUIToolkit/PlayWndToolBar.h>
 
 class CLiveViewMenuMgr;
-class CPlaybackMenuManager;
 class QMenu;
 class QToolButton;
 
 namespace VantrelGUIToolkit {
 class CAction;
+}
+namespace VantrelPlayWindow {
+class CPlaybackMenuManager;
 }
 
 class CStreamPlayToolBar : public VantrelGUIToolkit::CPlayWndToolBar
@@ -34,7 +38,7 @@ public:
     static constexpr int BUTTON_SIZE = 25;
 
     // Either manager may be null; neither is owned.
-    CStreamPlayToolBar(CLiveViewMenuMgr* pLiveViewMenuMgr, CPlaybackMenuManager* pPlaybackMenuMgr,
+    CStreamPlayToolBar(CLiveViewMenuMgr* pLiveViewMenuMgr, VantrelPlayWindow::CPlaybackMenuManager* pPlaybackMenuMgr,
                        QWidget* parent = nullptr);
     ~CStreamPlayToolBar() override;
 
@@ -61,6 +65,10 @@ public:
     // action type); null where none was made.
     QToolButton* GetLiveButton(int iKind) const;
     QToolButton* GetFixedLiveButton(int iActionType) const;
+    // The button of a playback kind (8 to 11) or of a fixed playback item
+    // (its menu id); null where none was made.
+    QToolButton* GetPlaybackButton(int iKind) const;
+    QToolButton* GetFixedPlaybackButton(unsigned uMenuId) const;
 
 signals:
     // A mouse button went down on one of the buttons (before it handles it).
@@ -99,7 +107,7 @@ private:
     QList<QWidget*> m_listFixedGroup;
     QList<QWidget*> m_listConfigGroup;
     CLiveViewMenuMgr* m_pLiveViewMenuMgr = nullptr;
-    CPlaybackMenuManager* m_pPlaybackMenuMgr = nullptr;
+    VantrelPlayWindow::CPlaybackMenuManager* m_pPlaybackMenuMgr = nullptr;
     bool m_bUnlockDoorVisible = false;      // 24
     bool m_bDoorActionsVisible = false;     // 39 to 42
     bool m_bLock1Visible = false;           // 26

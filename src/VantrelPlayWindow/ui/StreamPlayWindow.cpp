@@ -14,6 +14,7 @@
 #include "controller/alarm/StreamPlayWindowAlarmListener.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/LiveViewControllerPlugin.h"
+#include "ui/PlaybackMenuManager.h"
 #include "ui/PTZ/OnScreenPtzController.h"
 #include "ui/StreamPlayStateBar.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
@@ -44,7 +45,7 @@ const int kShowRefusal = 1;
 
 const char* const CStreamPlayWindow::kDragFromProperty = "CStreamPlayWindowDragFrom";
 
-CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const QList<int>& /*lstPlaybackMenuIds*/,
+CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const QList<int>& lstPlaybackMenuIds,
                                      CLiveViewControllerPlugin* pControllerPlugin,
                                      CLiveViewPlaybackPlugin* pPlaybackPlugin, QWidget* pParent, int /*nUnused*/,
                                      int nFireInfoMode)
@@ -91,6 +92,8 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     m_pLiveViewMenuMgr->SetFireInfoMode(m_nFireInfoMode);
     m_pLiveViewMenuMgr->CreateMenu(lstLiveViewActions);
     m_pLiveViewMenuMgr->SetFireInfoChecked(true);
+    m_pPlaybackMenuMgr = new VantrelPlayWindow::CPlaybackMenuManager(this);
+    m_pPlaybackMenuMgr->CreateMenu(lstPlaybackMenuIds);
 
     m_pLiveViewEventTip->raise();
     m_pStateBar->raise();
@@ -124,6 +127,8 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     connect(this, &CStreamPlayWindow::customContextMenuRequested, this, &CStreamPlayWindow::OnShowMenu);
     connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             &CStreamPlayWindow::OnLiveViewActionTriggered);
+    connect(m_pPlaybackMenuMgr, &VantrelPlayWindow::CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
+            &CStreamPlayWindow::OnPlaybackMenu);
     qRegisterMetaType<QVector<Avcore::Sharp>>("QVector<Avcore::Sharp>");
     connect(m_pOnScreenPtz, &COnScreenPtzController::SignalDrawDigitalZoom, m_pLiveViewController,
             &CLiveViewController::OnDrawDigitalZoom);
@@ -375,6 +380,7 @@ void CStreamPlayWindow::ClearAllBuffer()
 void CStreamPlayWindow::SetAdditionalAction(QAction* pAction)
 {
     m_pLiveViewMenuMgr->SetAdditionalAction(pAction);
+    m_pPlaybackMenuMgr->SetExtraAction(pAction);
 }
 
 void CStreamPlayWindow::SetPlaybackActionText(const QString& strText)

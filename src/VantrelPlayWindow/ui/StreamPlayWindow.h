@@ -22,6 +22,7 @@
 #include "controller/LiveViewEvent.h"
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/PTZ/PTZControlWnd.h"
+#include "ui/PlaybackMenuParam.h"
 
 class QAction;
 class QLabel;
@@ -33,14 +34,14 @@ class CLiveViewPlaybackPlugin;
 class CLiveViewEventTip;
 class CStreamPlayStateBar;
 class COnScreenPtzController;
-class CPlaybackMenuManager;
-class CInstantPlaybackDisplayWnd;
 
 namespace vantreldesk {
 class ICamera;
 }
 
 namespace VantrelPlayWindow {
+class CInstantPlaybackDisplayWnd;
+class CPlaybackMenuManager;
 class CStreamPlayStateBarSupportTimeSlider;
 }
 
@@ -80,6 +81,17 @@ public:
     void StartInstantPlaybackAt(vantreldesk::ICamera* pCamera, int iRelaySeconds, const QDateTime& dtPosition);
     bool RunInstantPlaybackAt();
     void RestartInstantPlaybackAt();
+    // Stops the playback window's instant playback when it runs; the ...AndCycle form also ends the camera
+    // cycle and lets the live window draw again.
+    void StopInstantPlayback();
+    void StopInstantPlaybackAndCycle();
+    // Back to live view when no camera is kept for instant playback, then the kept camera is let go.
+    void ClearInstantPlaybackCamera();
+    // The playback window's clip recording and sound.
+    bool IsPlaybackManualRecord() const;
+    bool IsPlaybackSoundOpen() const;
+    // The playback window's speed in the state bar while playback is shown.
+    void UpdatePlaybackSpeedLabel();
 
     // Further operations.
     void SetDisplayRatioMode(int nRatio);
@@ -149,6 +161,7 @@ signals:
 public slots:
     void OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType, int iRelayTime,
                                    uint iVoiceChannel);
+    void OnPlaybackMenu(VantrelPlayWindow::PlaybackMenuParam struPlaybackMenuParam);
     void OnCloseBtnClicked();
     void OnToolBarButtonPressed();
     void OnShowMenu(const QPoint& ptShow);
@@ -205,6 +218,8 @@ private:
     void ShowToolBar();
     // Brings the live window back as the current display.
     void ReturnToLiveView(bool bStopPlayback);
+    // The playback window's speed in the state bar while it is the current display.
+    void ShowPlaybackSpeed();
     // The refusals of StartInstantPlayback and StartInstantPlaybackAt.
     static bool IsInstantPlaybackCamera(vantreldesk::ICamera* pCamera);
     // The device's clock of the previewed camera (command 118) into dtClock's date and time; false, and
@@ -246,7 +261,7 @@ private:
     CLiveViewEventTip* m_pLiveViewEventTip = nullptr;
     QWidget* m_pCurrentDisplay = nullptr;
     QLabel* m_pLiveViewWindow = nullptr;
-    CInstantPlaybackDisplayWnd* m_pPlaybackWindow = nullptr; // comes with instant playback
+    VantrelPlayWindow::CInstantPlaybackDisplayWnd* m_pPlaybackWindow = nullptr; // only with action 13
     int m_nVideoWidth = 0;
     int m_nVideoHeight = 0;
     int m_nVideoX = 0;
@@ -261,7 +276,7 @@ private:
     bool m_bDragEnabled = true;
     CLiveViewController* m_pLiveViewController = nullptr;
     CLiveViewMenuMgr* m_pLiveViewMenuMgr = nullptr;
-    CPlaybackMenuManager* m_pPlaybackMenuMgr = nullptr; // comes with instant playback
+    VantrelPlayWindow::CPlaybackMenuManager* m_pPlaybackMenuMgr = nullptr;
     VantrelPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pTimeSliderBar = nullptr;
     COnScreenPtzController* m_pOnScreenPtz = nullptr;
     CLiveViewControllerPlugin* m_pControllerPlugin = nullptr;

@@ -27,6 +27,7 @@
 
 #include "ui/LiveViewEventTip.h"
 #include "ui/PTZ/OnScreenPtzController.h"
+#include "ui/PlaybackMenuManager.h"
 #include "ui/StreamPlayStateBar.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 
@@ -396,8 +397,11 @@ void CStreamPlayWindow::dropEvent(QDropEvent* pEvent)
 
 void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
 {
-    // Both menus are needed: a pane without its playback menu shows none.
-    if (!m_pLiveViewMenuMgr || !m_pPlaybackMenuMgr || !IsLiveCurrent()) {
+    if (!m_pLiveViewMenuMgr || !m_pPlaybackMenuMgr) {
+        return;
+    }
+    if (!IsLiveCurrent()) {
+        m_pPlaybackMenuMgr->PopupMenu(mapToGlobal(ptShow));
         return;
     }
     if (!IsPreviewing() || m_pLiveViewController->IsCycle()) {

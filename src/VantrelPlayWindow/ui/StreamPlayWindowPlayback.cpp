@@ -19,6 +19,8 @@
 #include "ui/LiveViewEventTip.h"
 #include "ui/LiveViewPlaybackPlugin.h"
 #include "ui/PTZ/OnScreenPtzController.h"
+#include "ui/PlaybackMenuId.h"
+#include "ui/PlaybackMenuManager.h"
 #include "ui/StreamPlayStateBar.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 
@@ -257,6 +259,17 @@ void CStreamPlayWindow::OnPlaybackSpeedChanged(int /*iSpeed*/)
 {
     // The speed shown is the playback window's own, read while it is the
     // current display; the live window's state bar keeps its label.
+}
+
+void CStreamPlayWindow::OnPlaybackMenu(VantrelPlayWindow::PlaybackMenuParam struPlaybackMenuParam)
+{
+    // The playback window receives the same request and carries out every other item.
+    if (!m_pPlaybackMenuMgr || !m_pPlaybackMenuMgr->GetAction(struPlaybackMenuParam.uMenuId)) {
+        return;
+    }
+    if (struPlaybackMenuParam.uMenuId == VantrelPlayWindow::PlaybackMenuPreview) {
+        ReturnToLiveView(true);
+    }
 }
 
 void CStreamPlayWindow::OnPlaybackResolutionChanged()

@@ -23,9 +23,9 @@ const QString SHOW_TOOL_BARS = QStringLiteral("CPublicClientController::IsShowPl
 
 // The strip only keeps the display window until instant playback comes,
 // so any non-null pointer stands for a pane that can play back.
-CInstantPlaybackDisplayWnd* DisplayWindow(QWidget* pPlaceholder)
+VantrelPlayWindow::CInstantPlaybackDisplayWnd* DisplayWindow(QWidget* pPlaceholder)
 {
-    return reinterpret_cast<CInstantPlaybackDisplayWnd*>(pPlaceholder);
+    return reinterpret_cast<VantrelPlayWindow::CInstantPlaybackDisplayWnd*>(pPlaceholder);
 }
 
 } // namespace

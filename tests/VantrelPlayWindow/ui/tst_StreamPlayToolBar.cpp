@@ -2,6 +2,7 @@
 // what each mode lays out and shows, the door flags, and that a button is
 // its menu item (a click carries the item out, hiding the item hides it).
 #include "ui/LiveViewMenuMgr.h"
+#include "ui/PlaybackMenuManager.h"
 #include "ui/StreamPlayToolBar.h"
 
 #include <VantrelGUIToolkit/Action.h>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using VantrelGUIToolkit::CPlayWndToolBar;
+using VantrelPlayWindow::CPlaybackMenuManager;
 
 namespace {
 
@@ -18,11 +20,25 @@ namespace {
 // the door-lock submenu (28) and the door actions (38).
 const QList<int> ALL_ITEMS{3, 4, 9, 10, 11, 13, 14, 18, 24, 25, 28, 38};
 
+// Every playback item.
+QList<int> AllPlaybackItems()
+{
+    QList<int> list;
+    for (int i = 1; i <= 28; ++i) {
+        list << i;
+    }
+    return list;
+}
+
 struct Fixture
 {
-    // The pane builds its menu before the tool bar.
-    explicit Fixture(const QList<int>& listItems = ALL_ITEMS, bool bMenu = true)
-        : menu(&host), bar(Built(menu, listItems, bMenu), nullptr, &host)
+    // The pane builds its menus before the tool bar; without playback items
+    // the bar gets no playback menu.
+    explicit Fixture(const QList<int>& listItems = ALL_ITEMS, bool bMenu = true,
+                     const QList<int>& listPlaybackItems = QList<int>())
+        : menu(&host),
+          playbackMenu(&host),
+          bar(Built(menu, listItems, bMenu), BuiltPlayback(playbackMenu, listPlaybackItems), &host)
     {
         host.resize(600, 40);
         bar.setGeometry(0, 0, 600, 26);
@@ -33,7 +49,8 @@ struct Fixture
     {
         QStringList list;
         for (QWidget* pWidget : bar.GetWidgets(enumSide)) {
-            list << (pWidget->isVisibleTo(&host) ? "" : "-") + pWidget->objectName().remove("LiveViewToolButton");
+            list << (pWidget->isVisibleTo(&host) ? "" : "-") +
+                        pWidget->objectName().remove("LiveViewToolButton").replace("PlaybackToolButton", "p");
         }
         return list.join(' ');
     }
@@ -42,10 +59,17 @@ struct Fixture
         menu.CreateMenu(listItems);
         return bMenu ? &menu : nullptr;
     }
+    static CPlaybackMenuManager* BuiltPlayback(CPlaybackMenuManager& menu, const QList<int>& listItems)
+    {
+        menu.CreateMenu(listItems);
+        return listItems.isEmpty() ? nullptr : &menu;
+    }
     bool ItemVisible(int iType) const { return menu.GetAction(iType)->isVisible(); }
+    bool PlaybackItemVisible(uint uId) const { return playbackMenu.GetAction(uId)->isVisible(); }
 
     QWidget host;
     CLiveViewMenuMgr menu;
+    CPlaybackMenuManager playbackMenu;
     CStreamPlayToolBar bar;
 };
 
@@ -82,6 +106,94 @@ private slots:
         f.bar.SetToolBarMode(0, false);
         QVERIFY(f.ItemVisible(4));
         QVERIFY(f.bar.GetLiveButton(1)->isVisibleTo(&f.host));
+    }
+
+    // The playback set: the play controls on the left (slow before fast,
+    // single frame before reverse single frame, the reverse ones only with
+    // reverse play), the layout's positions 8 to 11 and preview on the right.
+    void PlaybackGroups_data()
+    {
+        QTest::addColumn<QList<int>>("listItems");
+        QTest::addColumn<QList<bool>>("listShown");   // positions 8 to 11
+        QTest::addColumn<bool>("bReverse");
+        QTest::addColumn<QString>("strFixed");
+        QTest::addColumn<QString>("strConfigured");
+        const QList<bool> listDefault{1, 1, 0, 0};
+        QTest::newRow("playback") << AllPlaybackItems() << listDefault << false << "p2 p3 p4 p6 p5 p8" << "p17 p22 p28";
+        QTest::newRow("playback and reverse")
+            << AllPlaybackItems() << listDefault << true << "p1 p2 p3 p4 p6 p5 p8 p7" << "p17 p22 p28";
+        QTest::newRow("all four kinds")
+            << AllPlaybackItems() << QList<bool>{1, 1, 1, 1} << true << "p1 p2 p3 p4 p6 p5 p8 p7" << "p17 p22 p9 p23 p28";
+        // The card-record window's items: no reverse buttons even for a
+        // camera that plays in reverse, no download.
+        QTest::newRow("card-record items")
+            << QList<int>{2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 17, 18, 22, 24, 28} << QList<bool>{1, 1, 1, 1} << true
+            << "p2 p3 p4 p6 p5 p8" << "p17 p22 p9 p28";
+        QTest::newRow("no preview item") << QList<int>{1, 2, 17} << listDefault << true << "p1 p2" << "p17";
+    }
+    void PlaybackGroups()
+    {
+        QFETCH(QList<int>, listItems);
+        QFETCH(QList<bool>, listShown);
+        QFETCH(bool, bReverse);
+        QFETCH(QString, strFixed);
+        QFETCH(QString, strConfigured);
+        ToolbarStruct struConfig;
+        for (int i = 0; i < 4; ++i) {
+            struConfig.arrShow[8 + i] = listShown[i];
+        }
+        Fixture f(ALL_ITEMS, true, listItems);
+        f.bar.SetToolbarConfig(struConfig);
+        f.bar.SetToolBarMode(0, false);
+        f.bar.SetToolBarMode(1, bReverse);
+        QCOMPARE(f.Group(CPlayWndToolBar::SideLeft), strFixed);
+        QCOMPARE(f.Group(CPlayWndToolBar::SideRight), strConfigured);
+        for (QToolButton* pButton : f.bar.findChildren<QToolButton*>(QRegularExpression("PlaybackToolButton"))) {
+            QCOMPARE(pButton->size(), QSize(25, 25));
+        }
+        // Every playback item with a button is shown, the others hidden; the
+        // live items are hidden with their buttons.
+        for (uint uId : {1u, 7u}) {
+            if (listItems.contains(int(uId))) {
+                QCOMPARE(f.PlaybackItemVisible(uId), bReverse);
+            }
+        }
+        if (listItems.contains(3)) {
+            QVERIFY(f.PlaybackItemVisible(3));   // pause, hidden in the menu until now
+        }
+        QVERIFY(!f.ItemVisible(4));
+
+        // Back to live: the playback items go, the live ones come back.
+        f.bar.SetToolBarMode(0, false);
+        QVERIFY(!f.PlaybackItemVisible(2));
+        QVERIFY(f.ItemVisible(4));
+        QCOMPARE(f.Group(CPlayWndToolBar::SideRight), QString("4 9 13"));
+    }
+
+    void APlaybackButtonIsItsMenuItem()
+    {
+        Fixture f(ALL_ITEMS, true, AllPlaybackItems());
+        f.bar.SetToolBarMode(1, true);
+        QSignalSpy triggered(&f.playbackMenu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+        QSignalSpy pressed(&f.bar, &CStreamPlayToolBar::SignalToolButtonPressed);
+        QToolButton* pPreview = f.bar.GetFixedPlaybackButton(28);
+        QVERIFY(pPreview && pPreview->isEnabled());   // the way back to live view starts enabled
+        QTest::mouseClick(pPreview, Qt::LeftButton);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(triggered.first().at(0).value<VantrelPlayWindow::PlaybackMenuParam>().uMenuId, 28u);
+        QToolButton* pPlay = f.bar.GetFixedPlaybackButton(2);
+        QVERIFY(!pPlay->isEnabled());
+        f.playbackMenu.SetActionEnabled(2, true);
+        QVERIFY(pPlay->isEnabled());
+
+        // The record button of the playback set is the clip button; the
+        // live one keeps its state.
+        f.bar.SetRecordButtonVisible(false);
+        QVERIFY(!f.bar.GetPlaybackButton(9)->isVisibleTo(&f.host));
+        QVERIFY(f.bar.GetPlaybackButton(8)->isVisibleTo(&f.host));
+        f.bar.SetToolBarMode(0, false);
+        QVERIFY(f.bar.GetLiveButton(2)->isVisibleTo(&f.host));
     }
 
     void WithoutLiveViewMenuThereAreNoButtons()

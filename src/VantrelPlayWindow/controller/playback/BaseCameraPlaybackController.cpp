@@ -13,6 +13,7 @@
 #include <Featurix/ConfigCapXML.h>
 #include <Replix/PlaybackCamera.h>
 #include <Replix/ReplixUtil.h>
+#include <VantrelGUIToolkit/Action.h>
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <ViewBroker/InformationMgr.h>
 #include <ViewBroker/PublicClientController.h>
@@ -23,6 +24,8 @@
 #include "controller/playback/CameraPlaybackDelegate.h"
 #include "controller/playback/PlaybackAbilityManager.h"
 #include "controller/playback/PlaybackThermometricData.h"
+#include "ui/PlaybackMenuId.h"
+#include "ui/PlaybackMenuManager.h"
 
 namespace VantrelPlayWindow {
 
@@ -36,6 +39,41 @@ const int kDeviceKindCloud = 4;
 const int kCheckInfoGuidChars = 32;
 // The wait before a restored pause, as the library needs it after a start.
 const unsigned int kRestorePauseDelayMs = 200;
+
+const char* const kEnabled = "enabled";
+const char* const kVisible = "visible";
+
+// The control ids that the playback menu's actions show, with the item and
+// the action's property.
+struct MenuControl
+{
+    uint uElementId;
+    uint uMenuId;
+    const char* pszProperty;
+};
+
+using Controller = CBaseCameraPlaybackController;
+const MenuControl kMenuControls[] = {
+    {Controller::ElementReversePlayEnabled, PlaybackMenuReversePlay, kEnabled},
+    {Controller::ElementReversePlayVisible, PlaybackMenuReversePlay, kVisible},
+    {Controller::ElementSequencePlayEnabled, PlaybackMenuPlay, kEnabled},
+    {Controller::ElementSequencePlayVisible, PlaybackMenuPlay, kVisible},
+    {Controller::ElementPauseEnabled, PlaybackMenuPause, kEnabled},
+    {Controller::ElementPauseVisible, PlaybackMenuPause, kVisible},
+    {Controller::ElementStopEnabled, PlaybackMenuStop, kEnabled},
+    {Controller::ElementStopVisible, PlaybackMenuStop, kVisible},
+    {Controller::ElementFrameEnabled, PlaybackMenuFrame, kEnabled},
+    {Controller::ElementFrameVisible, PlaybackMenuFrame, kVisible},
+    {Controller::ElementReverseFrameEnabled, PlaybackMenuReverseFrame, kEnabled},
+    {Controller::ElementReverseFrameVisible, PlaybackMenuReverseFrame, kVisible},
+    {Controller::ElementFastEnabled, PlaybackMenuFast, kEnabled},
+    {Controller::ElementFastVisible, PlaybackMenuFast, kVisible},
+    {Controller::ElementSlowEnabled, PlaybackMenuSlow, kEnabled},
+    {Controller::ElementSlowVisible, PlaybackMenuSlow, kVisible},
+    {Controller::ElementSoundEnabled, PlaybackMenuSound, kEnabled},
+    {Controller::ElementTemperatureEnabled, PlaybackMenuTemperatureDisplay, kEnabled},
+    {Controller::ElementTemperatureVisible, PlaybackMenuTemperatureDisplay, kVisible},
+};
 
 CPublicClientController* Host()
 {
@@ -144,13 +182,26 @@ void CBaseCameraPlaybackController::SetPlaybackDelegate(QObject* pDelegate)
 
 void CBaseCameraPlaybackController::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
 {
-    if (pMenu == m_pPlaybackMenu) {
+    if (pMenu == m_pPlaybackMenu.data()) {
         return;
     }
-    // The menu's actions become the targets of the control ids once the menu
-    // manager exists; the ids keep their values meanwhile.
     m_pPlaybackMenu = pMenu;
+    for (const MenuControl& control : kMenuControls) {
+        // The id's value now (the old action's state while it lives) goes
+        // with the id to the new menu's action of the same item.
+        const QVariant value = GetMappedValue(control.uElementId);
+        RemoveMapping(control.uElementId);
+        AddMapping(control.uElementId, pMenu ? pMenu->GetAction(control.uMenuId) : nullptr, control.pszProperty);
+        if (value.isValid()) {
+            SetMappedValue(control.uElementId, value);
+        }
+    }
     SetUnboundState();
+}
+
+CPlaybackMenuManager* CBaseCameraPlaybackController::GetPlaybackMenu() const
+{
+    return m_pPlaybackMenu.data();
 }
 
 void CBaseCameraPlaybackController::SetDisplayWindow(QWidget* pWindow)
@@ -408,7 +459,8 @@ void CBaseCameraPlaybackController::RestoreAfterStart(bool bFileSwitched)
 
 void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlaybackRemoteEvent eventPlayback)
 {
-    switch (eventPlayback.GetEventKind()) {
+    const int nKind = eventPlayback.GetEventKind();
+    switch (nKind) {
     case EventOpening:
         SetOpeningState();
         if (eventPlayback.GetCameraListFlag()) {
@@ -469,11 +521,16 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
         emit SignalPlayStateChanged();
         break;
     case EventClipStarted:
-        // The menu's recording item reads "Stop Recording" once a menu is bound.
+        if (m_pPlaybackMenu) {
+            m_pPlaybackMenu->SetRecordingState(true);
+        }
         emit SignalRecordChanged(true);
         m_tmClipStart = time(nullptr);
         break;
     case EventClipStopped:
+        if (m_pPlaybackMenu) {
+            m_pPlaybackMenu->SetRecordingState(false);
+        }
         emit SignalRecordChanged(false);
         break;
     case EventClipFinished: {
@@ -503,13 +560,24 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(VantrelPlayWindow::CPlayback
             return;
         }
         break;
+    case EventSoundOpened:
+    case EventSoundClosed:
+        if (m_pPlaybackMenu) {
+            m_pPlaybackMenu->SetSoundState(nKind == EventSoundOpened);
+        }
+        break;
+    case EventTemperatureOff:
+    case EventTemperatureOn:
+        if (m_pPlaybackMenu) {
+            m_pPlaybackMenu->SetTemperatureDisplayState(nKind == EventTemperatureOn);
+        }
+        break;
     case EventStreamKeyInput:
         emit SignalTelunoStreamKeyInput();
         break;
     default:
-        // Sound opened or closed, the temperature display's state (the menu
-        // items follow them once a menu is bound), the sound enable made by
-        // SetElementValue and every other kind: nothing here.
+        // The sound enable made by SetElementValue and every other kind:
+        // nothing here.
         break;
     }
     if (m_pPlaybackDelegate) {
@@ -674,7 +742,9 @@ void CBaseCameraPlaybackController::SetTemperatureDisplay(bool bOn)
             m_pThermometricData->ClearThermometricData();
         }
     }
-    // The menu's temperature item follows the flag once a menu is bound.
+    if (m_pPlaybackMenu) {
+        m_pPlaybackMenu->SetTemperatureDisplayState(bOn);
+    }
 }
 
 void CBaseCameraPlaybackController::PlaybackThermometricDataCallback(long /*nPort*/,

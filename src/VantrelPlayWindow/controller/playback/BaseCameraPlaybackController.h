@@ -41,10 +41,6 @@
 
 class QTimer;
 
-// The playback menu of a display window; it comes with the playback windows.
-// Until then no menu is ever bound (always null) and every menu access tests it.
-class CPlaybackMenuManager;
-
 namespace Avcore {
 struct PTZInfo;
 struct TemperatureData;
@@ -60,6 +56,7 @@ class ICamera;
 namespace VantrelPlayWindow {
 
 class CAbstractCameraPlaybackDelegate;
+class CPlaybackMenuManager;
 class CPlaybackThermometricData;
 
 class CBaseCameraPlaybackController : public CAbstractPlaybackController,
@@ -71,9 +68,9 @@ class CBaseCameraPlaybackController : public CAbstractPlaybackController,
 {
     Q_OBJECT
 public:
-    // The ids of the playback controls, set through the mapper. The menu's
-    // actions carry 1 to 12, 15 to 18 and 40 to 42 once a menu is bound; the
-    // others have no control and only keep their values.
+    // The ids of the playback controls, set through the mapper. While a menu
+    // is bound its actions are the controls of 1 to 12, 15 to 18 and 40 to
+    // 42; the others have no control and only keep their values.
     enum UiElementId : uint
     {
         ElementReversePlayEnabled = 1,
@@ -179,7 +176,10 @@ public:
     virtual void ResetPlayback();
 
     // ---- binding
-    // Null allowed (no menu); the same menu again changes nothing.
+    // The menu whose actions show the playback controls (not owned; null:
+    // none). The same menu again changes nothing; another one takes every
+    // mapped control id with its value (an id whose item the menu lacks keeps
+    // its value without a control), then the controls start unbound.
     void SetPlaybackMenu(CPlaybackMenuManager* pMenu);
     // A null window is ignored while none is set.
     void SetDisplayWindow(QWidget* pWindow);
@@ -213,7 +213,8 @@ public:
     vantreldesk::CameraStruct GetCameraStruct() const { return m_struCamera; }
     Replix::CPlaybackCamera* GetPlaybackCamera() const { return m_pPlaybackCamera.get(); }
     QWidget* GetDisplayWindow() const { return m_pDisplayWindow.data(); }
-    CPlaybackMenuManager* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    // The bound menu while it lives; null otherwise.
+    CPlaybackMenuManager* GetPlaybackMenu() const;
     std::string GetTelunoSession() const { return m_strTelunoSession; }
     // The cloud-service session of the search; handed to the library by
     // forward play of a cloud-service camera.
@@ -368,6 +369,19 @@ private:
     void ShowEventError(const CPlaybackRemoteEvent& eventPlayback, const QString& strFailure) const;
     // Sets each id to the value.
     void SetElements(std::initializer_list<uint> lstIds, bool bValue);
+    // The bound menu's items of the menu ids enabled or shown; nothing
+    // without a menu (or for an item it lacks).
+    void SetMenuEnabled(std::initializer_list<uint> lstMenuIds, bool bEnable);
+    void SetMenuVisible(std::initializer_list<uint> lstMenuIds, bool bVisible);
+    // Whether the menu's "Switch Channel" item has channels to offer (a
+    // submenu with entries).
+    bool HasChannelsToSwitch() const;
+    // Converted playback is offered: not synchronous and the camera can.
+    bool ConvertPlayOffered() const;
+    // The menu's items that act on the picture shown (zoom, temperature,
+    // positioning, snapshots, recording) enabled, the recording one shown:
+    // paused and single frame as while playing.
+    void EnableStillPictureItems();
     // The library's thermometry callback (its thread): the block goes to the
     // data object given as user value.
     static void PlaybackThermometricDataCallback(long nPort, const Replix::ThermometricDataInfo* pRecord,
@@ -377,7 +391,7 @@ private:
     uint m_uReversePlaybackKey = 0;
     QPointer<CAbstractCameraPlaybackDelegate> m_pPlaybackDelegate;
     QPointer<QWidget> m_pDisplayWindow;
-    CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
+    QPointer<CPlaybackMenuManager> m_pPlaybackMenu;
     QMap<uint, QPointer<QWidget>> m_mapMirrorWindows;
     vantreldesk::ICamera* m_pCamera = nullptr;
     vantreldesk::CameraStruct m_struCamera;

@@ -26,6 +26,7 @@
 #include "controller/playback/PlaybackAbilityManager.h"
 #include "controller/playback/PlaybackThermometricData.h"
 #include "ui/CustomCaptureDialog.h"
+#include "ui/PlaybackMenuManager.h"
 
 namespace VantrelPlayWindow {
 
@@ -506,8 +507,7 @@ void CBaseCameraPlaybackController::EagleEyeSetParam(int iType, void* pParam)
 
 void CBaseCameraPlaybackController::SetEagleEyeOpen(int iState)
 {
-    // Only a bound menu shows the panoramic view's state; its item follows
-    // the state once the playback menu exists.
+    // Only a bound menu shows the panoramic view's state.
     if (!m_pPlaybackMenu) {
         return;
     }
@@ -515,11 +515,13 @@ void CBaseCameraPlaybackController::SetEagleEyeOpen(int iState)
         const vantreldesk::ICamera* pObject = EagleEyeCameraObject();
         const EagleEyeRecord struRecord = pObject ? pObject->GetEagleEyePlayBackParam() : EagleEyeRecord();
         m_bEagleEyeOpen = struRecord.nEnable != 0;
+        m_pPlaybackMenu->SetPanoramicViewState(m_bEagleEyeOpen);
         if (m_pPlaybackCamera) {
             m_pPlaybackCamera->SetEagleEyePlayBackParam(struRecord);
         }
         return;
     }
+    m_pPlaybackMenu->SetPanoramicViewState(iState != 0);
     emit SignalEagleStateChanged(iState != 0);
 }
 

@@ -1,17 +1,21 @@
 // The control states of the playback controller: which playback controls are
 // enabled or visible in each state of the playback. Every control is set
 // through its id in the mapper (ids without a control keep their values).
-// The playback menu's own items (its direct enabled and visible settings and
-// its hiding) follow the same routines once a menu is bound; no menu is ever
-// bound yet, so those settings have nothing to act on.
+// While a playback menu is bound, the routines also switch and show its
+// further items directly (those that no control id stands for) and hide the
+// menu once playback has stopped.
 #include <initializer_list>
 
+#include <QMenu>
 #include <QTimer>
 
 #include <Replix/PlaybackCamera.h>
 #include <Replix/PlaybackFile.h>
+#include <VantrelGUIToolkit/Action.h>
 
 #include "controller/playback/BaseCameraPlaybackController.h"
+#include "ui/PlaybackMenuId.h"
+#include "ui/PlaybackMenuManager.h"
 
 namespace VantrelPlayWindow {
 
@@ -32,11 +36,54 @@ void CBaseCameraPlaybackController::SetElements(std::initializer_list<uint> lstI
     }
 }
 
+void CBaseCameraPlaybackController::SetMenuEnabled(std::initializer_list<uint> lstMenuIds, bool bEnable)
+{
+    if (!m_pPlaybackMenu) {
+        return;
+    }
+    for (const uint uMenuId : lstMenuIds) {
+        m_pPlaybackMenu->SetActionEnabled(uMenuId, bEnable);
+    }
+}
+
+void CBaseCameraPlaybackController::SetMenuVisible(std::initializer_list<uint> lstMenuIds, bool bVisible)
+{
+    if (!m_pPlaybackMenu) {
+        return;
+    }
+    for (const uint uMenuId : lstMenuIds) {
+        m_pPlaybackMenu->SetActionVisible(uMenuId, bVisible);
+    }
+}
+
+bool CBaseCameraPlaybackController::HasChannelsToSwitch() const
+{
+    const QAction* pSwitch = m_pPlaybackMenu ? m_pPlaybackMenu->GetAction(PlaybackMenuSwitchChannel) : nullptr;
+    return pSwitch && pSwitch->menu() && !pSwitch->menu()->isEmpty();
+}
+
+bool CBaseCameraPlaybackController::ConvertPlayOffered() const
+{
+    return !m_bSyncPlayback && IsSupportConvertPlay();
+}
+
+void CBaseCameraPlaybackController::EnableStillPictureItems()
+{
+    SetMenuEnabled({PlaybackMenuDigitalZoom, PlaybackMenuTemperatureDisplay, PlaybackMenuPrecisePosition,
+                    PlaybackMenuSnapshot, PlaybackMenuOtherSnapshot, PlaybackMenuCustomSnapshot,
+                    PlaybackMenuPrintSnapshot, PlaybackMenuEmailSnapshot}, true);
+    SetMenuVisible({PlaybackMenuRecord}, true);
+    SetMenuEnabled({PlaybackMenuRecord}, true);
+}
+
 void CBaseCameraPlaybackController::SetOpeningState()
 {
     SetElements({ElementReversePlayEnabled, ElementSequencePlayEnabled, ElementPauseEnabled, ElementFrameEnabled,
               ElementReverseFrameEnabled, ElementFastEnabled, ElementSlowEnabled, ElementNormalPlayEnabled}, false);
     SetMappedValue(ElementStopEnabled, true);
+    SetMenuEnabled({PlaybackMenuConvertPlay}, false);
+    SetMenuEnabled({PlaybackMenuDownload}, true);
+    SetMenuEnabled({PlaybackMenuTagControl, PlaybackMenuFishEyeExpansion, PlaybackMenuPanoramicView}, false);
     SetMappedValue(ElementSoundEnabled, false);
 }
 
@@ -53,8 +100,9 @@ void CBaseCameraPlaybackController::SetPlayingState()
 
     const bool bReverse = IsReversePlaybacking();
     if (m_bSyncPlayback) {
-        SetElements({ElementReversePlayVisible, ElementSequencePlayVisible, ElementReverseFrameVisible,
-                  ElementFrameVisible}, false);
+        SetElements({ElementReversePlayVisible, ElementSequencePlayVisible}, false);
+        SetMenuVisible({PlaybackMenuConvertPlay}, false);
+        SetElements({ElementReverseFrameVisible, ElementFrameVisible}, false);
     } else {
         const bool bForward = IsSequencePlaybacking();
         const bool bConvert = IsConvertPlaybacking();
@@ -66,6 +114,8 @@ void CBaseCameraPlaybackController::SetPlayingState()
         SetMappedValue(ElementReverseFrameEnabled, bReverse);
         SetMappedValue(ElementFrameVisible, bForward);
         SetMappedValue(ElementFrameEnabled, bForward);
+        SetMenuVisible({PlaybackMenuConvertPlay}, !bConvert && IsSupportConvertPlay());
+        SetMenuEnabled({PlaybackMenuConvertPlay}, !bConvert);
     }
     SetMappedValue(ElementPauseVisible, !m_bSyncPlayback);
     SetMappedValue(ElementPauseEnabled, true);
@@ -79,7 +129,18 @@ void CBaseCameraPlaybackController::SetPlayingState()
     SetMappedValue(ElementFirstFeatureSearchEnabled, IsSupportFirstFeatureSearch());
     SetMappedValue(ElementSecondFeatureSearchEnabled, IsSupportSecondFeatureSearch());
     UpdateSpeedState();
+    SetMenuEnabled({PlaybackMenuDigitalZoom, PlaybackMenuTemperatureDisplay, PlaybackMenuQuickAddTag,
+                    PlaybackMenuCustomAddTag, PlaybackMenuPrecisePosition, PlaybackMenuSnapshot,
+                    PlaybackMenuOtherSnapshot, PlaybackMenuCustomSnapshot, PlaybackMenuPrintSnapshot,
+                    PlaybackMenuEmailSnapshot}, true);
+    SetMenuVisible({PlaybackMenuRecord}, true);
+    SetMenuEnabled({PlaybackMenuRecord}, true);
     SetElementValue(ElementSoundEnabled, !bReverse);
+    SetMenuEnabled({PlaybackMenuSwitchChannel}, HasChannelsToSwitch());
+    SetMenuVisible({PlaybackMenuFishEyeExpansion}, true);
+    SetMenuEnabled({PlaybackMenuFishEyeExpansion}, true);
+    SetMenuVisible({PlaybackMenuPanoramicView}, m_bEagleEye);
+    SetMenuEnabled({PlaybackMenuPanoramicView}, true);
     UpdateTagState();
     emit SignalPlaySpeedChanged(GetPlaybackSpeed());
 }
@@ -94,7 +155,10 @@ void CBaseCameraPlaybackController::SetPausedState()
     SetElements({ElementPauseVisible, ElementPauseEnabled}, false);
     SetMappedValue(ElementStopEnabled, true);
     SetElements({ElementFrameEnabled, ElementReverseFrameEnabled}, false);
+    SetMenuVisible({PlaybackMenuConvertPlay}, ConvertPlayOffered());
+    SetMenuEnabled({PlaybackMenuConvertPlay}, true);
     UpdateSpeedState();
+    EnableStillPictureItems();
 }
 
 void CBaseCameraPlaybackController::SetFrameState()
@@ -110,6 +174,7 @@ void CBaseCameraPlaybackController::SetFrameState()
     SetMappedValue(ElementFrameEnabled, !bReverse);
     SetMappedValue(ElementReverseFrameEnabled, bReverse);
     UpdateSpeedState();
+    EnableStillPictureItems();
 }
 
 void CBaseCameraPlaybackController::SetSyncPauseState()
@@ -119,6 +184,7 @@ void CBaseCameraPlaybackController::SetSyncPauseState()
     }
     SetElements({ElementReversePlayVisible, ElementSequencePlayVisible, ElementPauseVisible}, false);
     SetMappedValue(ElementStopEnabled, true);
+    SetMenuVisible({PlaybackMenuConvertPlay}, false);
 }
 
 void CBaseCameraPlaybackController::SetStoppedState()
@@ -141,8 +207,18 @@ void CBaseCameraPlaybackController::SetStoppedState()
     SetMappedValue(ElementSlowVisible, bSpeedVisible);
     SetElements({ElementPauseVisible, ElementPauseEnabled, ElementStopEnabled}, false);
     SetElements({ElementSmartSearchEnabled, ElementFirstFeatureSearchEnabled, ElementSecondFeatureSearchEnabled}, false);
+    SetMenuVisible({PlaybackMenuConvertPlay}, ConvertPlayOffered());
+    SetMenuEnabled({PlaybackMenuConvertPlay}, bEnable);
     UpdateSpeedState();
+    SetMenuEnabled({PlaybackMenuDigitalZoom, PlaybackMenuTemperatureDisplay, PlaybackMenuQuickAddTag,
+                    PlaybackMenuCustomAddTag, PlaybackMenuPrecisePosition, PlaybackMenuSnapshot,
+                    PlaybackMenuOtherSnapshot, PlaybackMenuCustomSnapshot, PlaybackMenuPrintSnapshot,
+                    PlaybackMenuEmailSnapshot, PlaybackMenuRecord}, false);
     SetElementValue(ElementSoundEnabled, false);
+    SetMenuEnabled({PlaybackMenuSwitchChannel, PlaybackMenuFishEyeExpansion, PlaybackMenuPanoramicView}, false);
+    if (m_pPlaybackMenu) {
+        m_pPlaybackMenu->hide();
+    }
     m_pTimer->stop();
 }
 
@@ -153,6 +229,16 @@ void CBaseCameraPlaybackController::SetUnboundState()
     SetMappedValue(ElementReversePlayEnabled, false);
     SetMappedValue(ElementSequencePlayVisible, true);
     SetMappedValue(ElementSequencePlayEnabled, false);
+    SetMenuVisible({PlaybackMenuConvertPlay}, ConvertPlayOffered());
+    SetMenuEnabled({PlaybackMenuConvertPlay, PlaybackMenuDownload}, false);
+    SetMenuVisible({PlaybackMenuTagControl}, true);
+    SetMenuEnabled({PlaybackMenuTagControl}, false);
+    SetMenuVisible({PlaybackMenuFishEyeExpansion}, true);
+    SetMenuEnabled({PlaybackMenuFishEyeExpansion}, false);
+    SetMenuVisible({PlaybackMenuPanoramicView}, m_bEagleEye);
+    SetMenuEnabled({PlaybackMenuPanoramicView}, false);
+    SetMenuVisible({PlaybackMenuRecord}, true);
+    UpdateDownloadVisible();
     emit SignalInitPlayState();
     emit SignalPlayStateChanged();
 }
@@ -173,6 +259,20 @@ void CBaseCameraPlaybackController::SetReadyState()
     SetMappedValue(ElementFirstFeatureSearchVisible, IsSupportFirstFeatureSearch());
     SetMappedValue(ElementSecondFeatureSearchVisible, IsSupportSecondFeatureSearch());
     SetElements({ElementSmartSearchEnabled, ElementFirstFeatureSearchEnabled, ElementSecondFeatureSearchEnabled}, false);
+    SetMenuVisible({PlaybackMenuConvertPlay}, ConvertPlayOffered());
+    SetMenuEnabled({PlaybackMenuConvertPlay}, true);
+    SetMenuVisible({PlaybackMenuDigitalZoom, PlaybackMenuTemperatureDisplay, PlaybackMenuPrecisePosition,
+                    PlaybackMenuSnapshot, PlaybackMenuOtherSnapshot, PlaybackMenuCustomSnapshot,
+                    PlaybackMenuPrintSnapshot, PlaybackMenuEmailSnapshot, PlaybackMenuSound, PlaybackMenuPreview},
+                   true);
+    SetMenuVisible({PlaybackMenuTagControl}, IsSupportTag());
+    SetMenuEnabled({PlaybackMenuTagControl, PlaybackMenuDownload}, true);
+    SetMenuVisible({PlaybackMenuFishEyeExpansion}, true);
+    SetMenuEnabled({PlaybackMenuFishEyeExpansion}, false);
+    SetMenuVisible({PlaybackMenuPanoramicView}, m_bEagleEye);
+    SetMenuEnabled({PlaybackMenuPanoramicView}, false);
+    SetMenuVisible({PlaybackMenuRecord}, true);
+    UpdateDownloadVisible();
     emit SignalReadyPlayState();
     emit SignalPlayStateChanged();
     m_bPlayTimeOnce = true;
@@ -225,8 +325,12 @@ bool CBaseCameraPlaybackController::IsTagAddable() const
 
 void CBaseCameraPlaybackController::UpdateTagState()
 {
-    // Sets only the menu's tag items (shown by the tag ability, enabled by
-    // IsTagAddable); no menu is bound yet.
+    if (!m_pPlaybackMenu) {
+        return;
+    }
+    SetMenuVisible({PlaybackMenuTagControl}, IsSupportTag());
+    SetMenuEnabled({PlaybackMenuTagControl, PlaybackMenuEditTag}, true);
+    SetMenuEnabled({PlaybackMenuQuickAddTag, PlaybackMenuCustomAddTag}, IsTagAddable());
 }
 
 void CBaseCameraPlaybackController::EnterSyncState()
@@ -235,6 +339,7 @@ void CBaseCameraPlaybackController::EnterSyncState()
     SetMappedValue(ElementSequencePlayVisible, !IsPlaybacking() && !IsAbortToPlayback());
     SetElements({ElementPauseVisible, ElementReverseFrameVisible, ElementFrameVisible}, false);
     UpdateSpeedState();
+    SetMenuEnabled({PlaybackMenuFishEyeExpansion, PlaybackMenuPanoramicView}, false);
 }
 
 void CBaseCameraPlaybackController::LeaveSyncState()
@@ -255,6 +360,7 @@ void CBaseCameraPlaybackController::LeaveSyncState()
     SetMappedValue(ElementReversePlayVisible, IsSupportReversePlay());
     SetMappedValue(ElementFrameVisible, !m_bSyncPlayback);
     UpdateSpeedState();
+    SetMenuEnabled({PlaybackMenuFishEyeExpansion, PlaybackMenuPanoramicView}, true);
 }
 
 void CBaseCameraPlaybackController::SetSyncPlayback(bool bSync)
@@ -282,8 +388,7 @@ void CBaseCameraPlaybackController::SetElementValue(uint uId, const QVariant& va
 
 void CBaseCameraPlaybackController::UpdateDownloadVisible()
 {
-    // Sets only the menu's download item (hidden for a cloud-service camera);
-    // no menu is bound yet.
+    SetMenuVisible({PlaybackMenuDownload}, !IsCloudCamera());
 }
 
 } // namespace VantrelPlayWindow
