@@ -581,6 +581,47 @@ private slots:
         QVERIFY(window.pController->IsSoundEnabled());
     }
 
+    void decisionsGoByTheValueSet_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("sync");      // synchronous playback entered then
+        QTest::addColumn<bool>("hideAll");   // every item hidden, as the instant window does
+        QTest::addColumn<bool>("sound");     // IsSoundEnabled
+        QTest::addColumn<bool>("forward");   // StartSequencePlayback's answer
+        QTest::newRow("ready, items hidden") << int(NoStart) << false << true << false << true;
+        QTest::newRow("forward, items hidden") << int(Forward) << false << true << true << false;
+        QTest::newRow("reverse, synchronous") << int(Reverse) << true << false << false << true;
+    }
+
+    // A hidden menu item reads back as disabled whatever it was set to; the
+    // controller's forward play and sound control go by the values it gave.
+    void decisionsGoByTheValueSet()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, sync);
+        QFETCH(bool, hideAll);
+        QFETCH(bool, sound);
+        QFETCH(bool, forward);
+
+        CMenuWindow window;
+        CRecording recording;
+        QVERIFY(Bind(window, recording));
+        if (start != NoStart) {
+            QVERIFY(StartPlaying(window, recording, Start(start)));
+        }
+        window.pController->SetSyncPlayback(sync);
+        if (hideAll) {
+            window.menu.SetAllActionsVisible(false);
+        }
+        QVERIFY(!window.menu.GetAction(2)->isVisible());
+        QVERIFY(!window.menu.IsActionEnabled(24));
+        QCOMPARE(window.pController->IsSoundEnabled(), sound);
+        QCOMPARE(window.pController->StartSequencePlayback(recording.tmBegin + 120), forward);
+        if (forward) {
+            QVERIFY(window.pController->IsSequencePlaybacking());
+        }
+    }
+
     // Another menu takes every mapped control with its value; the old menu
     // is left alone from then on. The same menu again changes nothing.
     void anotherMenuTakesTheControls()
@@ -631,7 +672,7 @@ private slots:
         QCOMPARE(window.pController->GetMappedObject(Controller::ElementSequencePlayEnabled), window.menu.GetAction(2));
         QVERIFY(!window.pController->GetMappedObject(Controller::ElementPauseVisible));
         QCOMPARE(ValueChar(*window.pController, Controller::ElementStopVisible), QLatin1Char('1'));
-        // Forward play reads id 3 from the menu's "Sequence Play".
+        // Forward play goes by id 3, bound to the menu's "Sequence Play".
         QVERIFY(window.pController->StartSequencePlayback(recording.tmBegin + 60));
         QVERIFY(WaitForKind(window, Controller::EventStarted));
         QCOMPARE(ValueChar(*window.pController, Controller::ElementPauseVisible), QLatin1Char('1'));
