@@ -502,7 +502,7 @@ private slots:
     void speedEnds_data()
     {
         QTest::addColumn<int>("speed");
-        QTest::addColumn<QString>("fastSlow");   // ids 15 and 17
+        QTest::addColumn<QString>("fastSlow");   // ids 15 and 17, and "Fast" and "Slow" themselves
         QTest::newRow("4: no faster") << 4 << "01";
         QTest::newRow("-4: no slower") << -4 << "10";
         QTest::newRow("2: both") << 2 << "11";
@@ -512,7 +512,7 @@ private slots:
     {
         QFETCH(int, speed);
         QFETCH(QString, fastSlow);
-        CPlaybackWindow window;
+        CMenuWindow window;
         CRecording recording;
         QVERIFY(Bind(window, recording));
         QVERIFY(StartPlaying(window, recording, Forward));
@@ -521,21 +521,6 @@ private slots:
         QCOMPARE(QString(ValueChar(*window.pController, Controller::ElementFastEnabled))
                      + ValueChar(*window.pController, Controller::ElementSlowEnabled),
                  fastSlow);
-    }
-
-    void speedEndsInTheMenu_data() { speedEnds_data(); }
-
-    // "Fast" and "Slow" themselves at the library's speed ends.
-    void speedEndsInTheMenu()
-    {
-        QFETCH(int, speed);
-        QFETCH(QString, fastSlow);
-        CMenuWindow window;
-        CRecording recording;
-        QVERIFY(Bind(window, recording));
-        QVERIFY(StartPlaying(window, recording, Forward));
-        QVERIFY(window.pController->GetPlaybackCamera()->SetSpeedTo(speed) != 0);
-        QVERIFY(WaitForKind(window, Controller::EventSpeedChanged));
         QCOMPARE(QString::number(int(window.menu.IsActionEnabled(5))) + QString::number(int(window.menu.IsActionEnabled(6))),
                  fastSlow);
     }
