@@ -179,9 +179,9 @@ public:
     // ---- control ids
     // Gives the id its value through the mapper and keeps the value given:
     // a hidden menu item reads back as disabled whatever it was set to, and
-    // other parts of the window (the tool bar, the instant window) show and
-    // hide the items too, so the controller's own decisions go by what it
-    // set, not by what the item reads.
+    // the pane's tool bar and the instant playback window show and hide the
+    // items too, so the controller's own decisions go by what it set, not
+    // by what the item reads.
     bool SetMappedValue(uint uId, const QVariant& value);
     // The value last given to the id; without one, the mapper's value.
     QVariant GetElementValue(uint uId) const;
