@@ -502,7 +502,7 @@ private slots:
     void speedEnds_data()
     {
         QTest::addColumn<int>("speed");
-        QTest::addColumn<QString>("fastSlow");   // ids 15 and 17
+        QTest::addColumn<QString>("fastSlow");   // ids 15 and 17, and "Fast" and "Slow" themselves
         QTest::newRow("4: no faster") << 4 << "01";
         QTest::newRow("-4: no slower") << -4 << "10";
         QTest::newRow("2: both") << 2 << "11";
@@ -512,7 +512,7 @@ private slots:
     {
         QFETCH(int, speed);
         QFETCH(QString, fastSlow);
-        CPlaybackWindow window;
+        CMenuWindow window;
         CRecording recording;
         QVERIFY(Bind(window, recording));
         QVERIFY(StartPlaying(window, recording, Forward));
@@ -521,21 +521,6 @@ private slots:
         QCOMPARE(QString(ValueChar(*window.pController, Controller::ElementFastEnabled))
                      + ValueChar(*window.pController, Controller::ElementSlowEnabled),
                  fastSlow);
-    }
-
-    void speedEndsInTheMenu_data() { speedEnds_data(); }
-
-    // "Fast" and "Slow" themselves at the library's speed ends.
-    void speedEndsInTheMenu()
-    {
-        QFETCH(int, speed);
-        QFETCH(QString, fastSlow);
-        CMenuWindow window;
-        CRecording recording;
-        QVERIFY(Bind(window, recording));
-        QVERIFY(StartPlaying(window, recording, Forward));
-        QVERIFY(window.pController->GetPlaybackCamera()->SetSpeedTo(speed) != 0);
-        QVERIFY(WaitForKind(window, Controller::EventSpeedChanged));
         QCOMPARE(QString::number(int(window.menu.IsActionEnabled(5))) + QString::number(int(window.menu.IsActionEnabled(6))),
                  fastSlow);
     }
@@ -579,6 +564,47 @@ private slots:
         QCOMPARE(lastSoundEnable(), QStringLiteral("1"));
         QVERIFY(window.menu.IsActionEnabled(24));
         QVERIFY(window.pController->IsSoundEnabled());
+    }
+
+    void decisionsGoByTheValueSet_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("sync");      // synchronous playback entered then
+        QTest::addColumn<bool>("hideAll");   // every item hidden, as the instant window does
+        QTest::addColumn<bool>("sound");     // IsSoundEnabled
+        QTest::addColumn<bool>("forward");   // StartSequencePlayback's answer
+        QTest::newRow("ready, items hidden") << int(NoStart) << false << true << false << true;
+        QTest::newRow("forward, items hidden") << int(Forward) << false << true << true << false;
+        QTest::newRow("reverse, synchronous") << int(Reverse) << true << false << false << true;
+    }
+
+    // A hidden menu item reads back as disabled whatever it was set to; the
+    // controller's forward play and sound control go by the values it gave.
+    void decisionsGoByTheValueSet()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, sync);
+        QFETCH(bool, hideAll);
+        QFETCH(bool, sound);
+        QFETCH(bool, forward);
+
+        CMenuWindow window;
+        CRecording recording;
+        QVERIFY(Bind(window, recording));
+        if (start != NoStart) {
+            QVERIFY(StartPlaying(window, recording, Start(start)));
+        }
+        window.pController->SetSyncPlayback(sync);
+        if (hideAll) {
+            window.menu.SetAllActionsVisible(false);
+        }
+        QVERIFY(!window.menu.GetAction(2)->isVisible());
+        QVERIFY(!window.menu.IsActionEnabled(24));
+        QCOMPARE(window.pController->IsSoundEnabled(), sound);
+        QCOMPARE(window.pController->StartSequencePlayback(recording.tmBegin + 120), forward);
+        if (forward) {
+            QVERIFY(window.pController->IsSequencePlaybacking());
+        }
     }
 
     // Another menu takes every mapped control with its value; the old menu
@@ -631,7 +657,7 @@ private slots:
         QCOMPARE(window.pController->GetMappedObject(Controller::ElementSequencePlayEnabled), window.menu.GetAction(2));
         QVERIFY(!window.pController->GetMappedObject(Controller::ElementPauseVisible));
         QCOMPARE(ValueChar(*window.pController, Controller::ElementStopVisible), QLatin1Char('1'));
-        // Forward play reads id 3 from the menu's "Sequence Play".
+        // Forward play goes by id 3, bound to the menu's "Sequence Play".
         QVERIFY(window.pController->StartSequencePlayback(recording.tmBegin + 60));
         QVERIFY(WaitForKind(window, Controller::EventStarted));
         QCOMPARE(ValueChar(*window.pController, Controller::ElementPauseVisible), QLatin1Char('1'));

@@ -187,9 +187,9 @@ void CBaseCameraPlaybackController::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
     }
     m_pPlaybackMenu = pMenu;
     for (const MenuControl& control : kMenuControls) {
-        // The id's value now (the old action's state while it lives) goes
-        // with the id to the new menu's action of the same item.
-        const QVariant value = GetMappedValue(control.uElementId);
+        // The value the id was given goes with the id to the new menu's
+        // action of the same item.
+        const QVariant value = GetElementValue(control.uElementId);
         RemoveMapping(control.uElementId);
         AddMapping(control.uElementId, pMenu ? pMenu->GetAction(control.uMenuId) : nullptr, control.pszProperty);
         if (value.isValid()) {
@@ -197,6 +197,21 @@ void CBaseCameraPlaybackController::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
         }
     }
     SetUnboundState();
+}
+
+bool CBaseCameraPlaybackController::SetMappedValue(uint uId, const QVariant& value)
+{
+    if (!VantrelGUIToolkit::CDataObjectMapper::SetMappedValue(uId, value)) {
+        return false;
+    }
+    m_hashElementValues.insert(uId, value);
+    return true;
+}
+
+QVariant CBaseCameraPlaybackController::GetElementValue(uint uId) const
+{
+    const auto it = m_hashElementValues.constFind(uId);
+    return it != m_hashElementValues.cend() ? *it : GetMappedValue(uId);
 }
 
 CPlaybackMenuManager* CBaseCameraPlaybackController::GetPlaybackMenu() const
@@ -356,7 +371,7 @@ std::string CBaseCameraPlaybackController::GetLastSnapshotPath() const
 
 bool CBaseCameraPlaybackController::IsSoundEnabled() const
 {
-    return GetMappedValue(ElementSoundEnabled).toBool();
+    return GetElementValue(ElementSoundEnabled).toBool();
 }
 
 bool CBaseCameraPlaybackController::IsPlayingNormally() const

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QPolygon>
@@ -175,6 +176,16 @@ public:
     // Stops, unbinds the camera and resets the controls and the abilities.
     virtual void ResetPlayback();
 
+    // ---- control ids
+    // Gives the id its value through the mapper and keeps the value given:
+    // a hidden menu item reads back as disabled whatever it was set to, and
+    // the pane's tool bar and the instant playback window show and hide the
+    // items too, so the controller's own decisions go by what it set, not
+    // by what the item reads.
+    bool SetMappedValue(uint uId, const QVariant& value);
+    // The value last given to the id; without one, the mapper's value.
+    QVariant GetElementValue(uint uId) const;
+
     // ---- binding
     // The menu whose actions show the playback controls (not owned; null:
     // none). The same menu again changes nothing; another one takes every
@@ -223,7 +234,7 @@ public:
     bool IsTemperatureDisplay() const { return m_bTemperatureDisplay; }
     bool IsEagleEyeOpen() const { return m_bEagleEyeOpen; }
     bool GetBindOption() const { return m_bBindOption; }
-    // The value of the sound control (id 40).
+    // The value last given to the sound control (id 40).
     bool IsSoundEnabled() const;
     // Playing, neither paused nor in single frame.
     bool IsPlayingNormally() const;
@@ -392,6 +403,7 @@ private:
     QPointer<CAbstractCameraPlaybackDelegate> m_pPlaybackDelegate;
     QPointer<QWidget> m_pDisplayWindow;
     QPointer<CPlaybackMenuManager> m_pPlaybackMenu;
+    QHash<uint, QVariant> m_hashElementValues;   // the value given to each control id
     QMap<uint, QPointer<QWidget>> m_mapMirrorWindows;
     vantreldesk::ICamera* m_pCamera = nullptr;
     vantreldesk::CameraStruct m_struCamera;

@@ -212,7 +212,7 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(time_t tmStart)
     if (!m_pPlaybackCamera || !m_pCamera) {
         return false;
     }
-    if (!GetMappedValue(ElementSequencePlayEnabled).toBool()) {
+    if (!GetElementValue(ElementSequencePlayEnabled).toBool()) {
         return false;
     }
     if (!CheckPlaybackRight(m_struCamera, ParentWindow(), true)) {
