@@ -12,6 +12,11 @@
 // time shows (goal: the next frame). The library call is the one the playback
 // controller makes.
 //
+// Then the tag list: a camera with 20,000 tags a minute apart; the tags of
+// the first 10,000 minutes, then of all 20,000, searched and loaded into the
+// Edit Tag dialog's table (the tag model's reload after a completed search);
+// the goal is again that the load grows no faster than the tags (ratio <= 2.2).
+//
 // It prints its figures and asserts nothing about speed.
 //
 //   bench_Playback [--quick]     (--quick: one round of each, three seeks)
@@ -36,7 +41,10 @@
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 
+#include "controller/playback/EditTagFileModel.h"
 #include "controller/playback/SearchCameraFileController.h"
+#include "controller/playback/SearchLabelFileController.h"
+#include "ui/PlaybackEditTag.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 
 namespace {
@@ -222,6 +230,82 @@ std::vector<qint64> SeekLatencies(QWidget& window, int nSeeks)
     return vecFrames;
 }
 
+constexpr int kTags = 20000;
+constexpr time_t kTagsBegin = 1262304000;   // 2010-01-01, before the camera's recordings
+
+// The default site, the camera keeping kTags tags a minute apart.
+void LoadTagSite()
+{
+    sim::SiteData site = sim::CSiteLoader::DefaultSite();
+    for (sim::SiteCamera& camera : site.lstCameras) {
+        if (camera.nId != kCamera) {
+            continue;
+        }
+        camera.tags.clear();
+        camera.tags.reserve(kTags);
+        for (int i = 0; i < kTags; ++i) {
+            sim::SiteTag tag;
+            tag.utc = kTagsBegin + 60 * i;
+            tag.name = QStringLiteral("tag %1").arg(i + 1);
+            camera.tags.push_back(tag);
+        }
+    }
+    sim::CSite::Instance().Load(site);
+}
+
+struct TagRound
+{
+    int nTags = -1;   // -1: the search failed or the rows are wrong
+    double dLoadMs = -1;
+};
+
+// The tags of the first nTags minutes searched, then loaded nRounds times
+// into the table of an Edit Tag dialog; the best load.
+TagRound LoadTags(QWidget& window, int nTags, int nRounds)
+{
+    TagRound round;
+    VantrelPlayWindow::CSearchLabelFileController labels(&window);
+    const std::unique_ptr<Replix::CPlaybackFile> pSpan = Replix::CPlaybackFile::Create(
+        Replix::CPlaybackFile::kDVRContinuous, kTagsBegin, kTagsBegin + 60 * static_cast<time_t>(nTags), "span");
+    QEventLoop loop;
+    QObject::connect(&labels, &VantrelPlayWindow::CSearchLabelFileController::SignalSearchFileComplete, &loop,
+                     &QEventLoop::quit);
+    QTimer::singleShot(kSearchTimeoutMs, &loop, &QEventLoop::quit);
+    if (!labels.SearchLabelFiles(Camera(), {pSpan.get()}, std::string())) {
+        return round;
+    }
+    loop.exec();
+    VantrelPlayWindow::CPlaybackEditTag dialog(&labels, &window);
+    auto* pModel = dialog.findChild<VantrelPlayWindow::CEditTagFileModel*>();
+    if (!pModel || pModel->rowCount() != nTags) {
+        return round;
+    }
+    for (int i = 0; i < nRounds; ++i) {
+        pModel->OnRemoveAllRows();
+        QElapsedTimer timer;
+        timer.start();
+        pModel->OnReLoadFileModel();
+        const double dMs = Ms(timer);
+        if (pModel->rowCount() != nTags || pModel->index(nTags - 1, 0).data().toInt() != nTags) {
+            return round;
+        }
+        if (round.dLoadMs < 0 || dMs < round.dLoadMs) {
+            round.dLoadMs = dMs;
+        }
+    }
+    round.nTags = nTags;
+    return round;
+}
+
+void PrintTagRound(const TagRound& round)
+{
+    if (round.nTags < 0) {
+        std::printf("  the tag search failed or the table's rows are wrong\n");
+        return;
+    }
+    std::printf("  %6d tags: load %8.1f ms\n", round.nTags, round.dLoadMs);
+}
+
 const char* Met(bool bMet)
 {
     return bMet ? "met" : "NOT met";
@@ -274,6 +358,13 @@ int main(int argc, char** argv)
         std::printf("  (-1: none within %d ms)\n", kFrameTimeoutMs);
     }
 
+    std::printf("tag list loaded into the Edit Tag dialog, best of %d:\n", nRounds);
+    LoadTagSite();
+    const TagRound tagsHalf = LoadTags(window, kTags / 2, nRounds);
+    PrintTagRound(tagsHalf);
+    const TagRound tagsAll = LoadTags(window, kTags, nRounds);
+    PrintTagRound(tagsAll);
+
     std::printf("goals (printed, not asserted):\n");
     const bool bMeasured = month.dSearchMs >= 0 && twice.dSearchMs >= 0 && month.Total() > 0;
     const double dRatio = bMeasured ? twice.Total() / month.Total() : 0;
@@ -287,5 +378,12 @@ int main(int argc, char** argv)
     }
     std::printf("  seek shows on the next frame:    worst %lld  %s\n", static_cast<long long>(nWorst),
                 Met(nWorst >= 0 && nWorst <= 1));
+    if (tagsHalf.nTags > 0 && tagsAll.nTags > 0 && tagsHalf.dLoadMs > 0) {
+        const double dTagRatio = tagsAll.dLoadMs / tagsHalf.dLoadMs;
+        std::printf("  twice the tags costs:            %.2fx (<= %.1f)  %s\n", dTagRatio, kGoalRatio,
+                    Met(dTagRatio <= kGoalRatio));
+    } else {
+        std::printf("  tag list load: not measured\n");
+    }
     return 0;
 }
