@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -330,6 +334,49 @@ private slots:
         gone.OnInsertLabelFile(0);
         gone.OnReLoadFileModel();
         QCOMPARE(gone.rowCount(), 2);
+    }
+
+
+    // A proxy and a view over the table follow every change: a search's
+    // reload into the emptied table (one reset), an insertion, a rebuild, a
+    // deletion and a reload over rows still shown; a column the operator
+    // widened keeps its width, and a signal block set by a caller stays.
+    void viewsFollow()
+    {
+        CTagDay day(5);
+        CEditTagFileModel model(&day.labels, nullptr);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QTableView view;
+        view.setModel(&proxy);
+        view.resize(600, 400);
+        view.show();
+        view.horizontalHeader()->resizeSection(1, 222);
+        const auto verifyShown = [&](int nRows) {
+            QCOMPARE(model.rowCount(), nRows);
+            QCOMPARE(proxy.rowCount(), nRows);
+            QCOMPARE(view.verticalHeader()->count(), nRows);
+            QCOMPARE(Column(proxy, 0), Numbers(nRows));
+            QCOMPARE(Column(proxy, 1), Column(model, 1));
+        };
+        QVERIFY(day.Search());
+        verifyShown(5);
+        QVERIFY(day.labels.InsertLabelFile(day.tmBegin + 30, -1, "new") == 0);
+        verifyShown(6);
+        QCOMPARE(proxy.index(0, 1).data().toString(), QStringLiteral("new"));
+        model.OnInsertLabelFile(99);
+        verifyShown(6);
+        QVERIFY(model.DeleteTag(1));
+        verifyShown(5);
+        model.OnReLoadFileModel();
+        verifyShown(10);
+        QCOMPARE(view.horizontalHeader()->sectionSize(1), 222);
+
+        model.OnRemoveAllRows();
+        model.blockSignals(true);
+        model.OnReLoadFileModel();
+        QVERIFY(model.signalsBlocked());
+        QCOMPARE(Column(model, 0), Numbers(5));
     }
 
     // The check boxes of the check-index column: the first ticked row, and
