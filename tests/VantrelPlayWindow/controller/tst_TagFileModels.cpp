@@ -291,7 +291,8 @@ private slots:
     }
 
     // A new name reaches the tag-name cell, from the local code page; a
-    // table without a tag-name column ignores it.
+    // table without a tag-name column ignores it; a new tag's name is read
+    // the same way.
     void rename()
     {
         QVERIFY(m_host.SetLocalCodePage("GB18030"));
@@ -307,6 +308,9 @@ private slots:
         QCOMPARE(Column(noName, 1), Column(model, 2));
         model.OnModifyLabelName(7, "nowhere");   // no such row
         QCOMPARE(model.rowCount(), 3);
+        // A new tag's name is read from the local code page too.
+        QCOMPARE(day.labels.InsertLabelFile(day.TagTime(4), -1, baLocal.toStdString()), 3u);
+        QCOMPARE(model.index(3, 1).data().toString(), strName);
     }
 
     // Without a label-search controller, or once it is gone, the model is
