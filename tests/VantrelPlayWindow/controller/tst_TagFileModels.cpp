@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -287,7 +291,8 @@ private slots:
     }
 
     // A new name reaches the tag-name cell, from the local code page; a
-    // table without a tag-name column ignores it.
+    // table without a tag-name column ignores it; a new tag's name is read
+    // the same way.
     void rename()
     {
         QVERIFY(m_host.SetLocalCodePage("GB18030"));
@@ -303,6 +308,9 @@ private slots:
         QCOMPARE(Column(noName, 1), Column(model, 2));
         model.OnModifyLabelName(7, "nowhere");   // no such row
         QCOMPARE(model.rowCount(), 3);
+        // A new tag's name is read from the local code page too.
+        QCOMPARE(day.labels.InsertLabelFile(day.TagTime(4), -1, baLocal.toStdString()), 3u);
+        QCOMPARE(model.index(3, 1).data().toString(), strName);
     }
 
     // Without a label-search controller, or once it is gone, the model is
@@ -330,6 +338,49 @@ private slots:
         gone.OnInsertLabelFile(0);
         gone.OnReLoadFileModel();
         QCOMPARE(gone.rowCount(), 2);
+    }
+
+
+    // A proxy and a view over the table follow every change: a search's
+    // reload into the emptied table (one reset), an insertion, a rebuild, a
+    // deletion and a reload over rows still shown; a column the operator
+    // widened keeps its width, and a signal block set by a caller stays.
+    void viewsFollow()
+    {
+        CTagDay day(5);
+        CEditTagFileModel model(&day.labels, nullptr);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QTableView view;
+        view.setModel(&proxy);
+        view.resize(600, 400);
+        view.show();
+        view.horizontalHeader()->resizeSection(1, 222);
+        const auto verifyShown = [&](int nRows) {
+            QCOMPARE(model.rowCount(), nRows);
+            QCOMPARE(proxy.rowCount(), nRows);
+            QCOMPARE(view.verticalHeader()->count(), nRows);
+            QCOMPARE(Column(proxy, 0), Numbers(nRows));
+            QCOMPARE(Column(proxy, 1), Column(model, 1));
+        };
+        QVERIFY(day.Search());
+        verifyShown(5);
+        QVERIFY(day.labels.InsertLabelFile(day.tmBegin + 30, -1, "new") == 0);
+        verifyShown(6);
+        QCOMPARE(proxy.index(0, 1).data().toString(), QStringLiteral("new"));
+        model.OnInsertLabelFile(99);
+        verifyShown(6);
+        QVERIFY(model.DeleteTag(1));
+        verifyShown(5);
+        model.OnReLoadFileModel();
+        verifyShown(10);
+        QCOMPARE(view.horizontalHeader()->sectionSize(1), 222);
+
+        model.OnRemoveAllRows();
+        model.blockSignals(true);
+        model.OnReLoadFileModel();
+        QVERIFY(model.signalsBlocked());
+        QCOMPARE(Column(model, 0), Numbers(5));
     }
 
     // The check boxes of the check-index column: the first ticked row, and

@@ -283,15 +283,67 @@ private slots:
         fixture.pDialog->OnClickAction(fixture.Model()->index(3, EditColumn));
         QCOMPARE(fixture.Names(), QStringList({"tag 1", "tag 2", "tag 3", "third", "tag 5"}));
 
-        StandIn::Script::Instance().SetAnswer(kTagExec, QStringLiteral("fifth"), 1);
+        // The name goes to the library in the local code page.
+        QVERIFY(m_host.SetLocalCodePage("GB18030"));
+        const QString strFifth = QString::fromUtf8("\xe9\x97\xa8 fifth");   // a CJK character, then ASCII
+        StandIn::Script::Instance().SetAnswer(kTagExec, strFifth, 1);
         fixture.Click(4, EditColumn);
         QCOMPARE(fixture.View()->currentIndex().row(), 4);
-        QCOMPARE(fixture.Names(), QStringList({"tag 1", "tag 2", "tag 3", "third", "fifth"}));
+        QCOMPARE(Last(kRename).value("name").toString(), strFifth);
+        QCOMPARE(fixture.Names(), QStringList({"tag 1", "tag 2", "tag 3", "third", strFifth}));
+
+        // Confirmed as shown: the tag dialog was given the row's name.
+        StandIn::Script::Instance().SetAnswer(kTagExec, 1, 1);
+        fixture.Click(1, EditColumn);
+        QCOMPARE(Last(kTagExec).value("name").toString(), QStringLiteral("tag 2"));
+        QCOMPARE(Last(kRename).value("index").toInt(), 1);
+        QCOMPARE(Last(kRename).value("name").toString(), QStringLiteral("tag 2"));
 
         // Outside an edit, the view's current row.
         fixture.pDialog->OnModifyName(QString(), QStringLiteral("current"));
-        QCOMPARE(fixture.Names().last(), QStringLiteral("current"));
-        QCOMPARE(Calls(kRename), 3);
+        QCOMPARE(fixture.Names().at(1), QStringLiteral("current"));
+        QCOMPARE(Calls(kRename), 4);
+    }
+
+    // The locate time is taken as unsigned 32-bit seconds: the largest of
+    // them is not a negative time.
+    void locateUnsigned()
+    {
+        CEditTagFixture fixture(3);
+        QVERIFY(fixture.Model()->setData(fixture.Model()->index(1, LocateColumn), qint64(4294967295LL),
+                                         FileLocateTimeRole));
+        fixture.Click(1, LocateColumn);
+        QCOMPARE(fixture.lstLocated, QList<qint64>({4294967295LL}));
+    }
+
+    // The label-search controller destroyed while the dialog is open: the
+    // title turns bare, the table stays; delete and rename fail with the
+    // last camera name, locate still gives the row's time.
+    void controllerGone()
+    {
+        CEditTagFixture fixture(3);
+        auto pLabels = std::make_unique<CSearchLabelFileController>(nullptr);
+        QSignalSpy spyComplete(pLabels.get(), &CAbstractSearchFileController::SignalSearchFileComplete);
+        QVERIFY(pLabels->SearchLabelFiles(Camera(kEntrance), {fixture.pFile.get()}, std::string()));
+        QVERIFY(spyComplete.count() > 0 || spyComplete.wait(5000));
+        fixture.pDialog.reset(new CPlaybackEditTag(pLabels.get(), nullptr));
+        QObject::connect(fixture.pDialog.get(), &CPlaybackEditTag::SignalSetPlaybackTime,
+                         [&fixture](time_t tmTime) { fixture.lstLocated << static_cast<qint64>(tmTime); });
+        fixture.pDialog->show();
+        QCOMPARE(fixture.Names(), QStringList({"tag 1", "tag 2", "tag 3"}));
+
+        pLabels.reset();
+        StandIn::Journal::Instance().Clear();
+        QCOMPARE(fixture.pDialog->windowTitle(), QStringLiteral("[E]Edit Tag"));
+        QCOMPARE(fixture.Names(), QStringList({"tag 1", "tag 2", "tag 3"}));
+        fixture.Click(0, DeleteColumn);
+        StandIn::Script::Instance().SetAnswer(kTagExec, QStringLiteral("door held"), 1);
+        fixture.Click(1, EditColumn);
+        QCOMPARE(Calls(kDelete) + Calls(kRename) + Calls(kNotice), 0);
+        QCOMPARE(Calls(kErrorBox), 2);
+        QCOMPARE(Last(kErrorBox).value("name").toString(), kCameraName);
+        fixture.Click(2, LocateColumn);
+        QCOMPARE(fixture.lstLocated, QList<qint64>({qint64(fixture.TagTime(3))}));
     }
 };
 

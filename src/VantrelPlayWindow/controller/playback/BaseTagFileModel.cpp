@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <Replix/PlaybackFile.h>
 #include <VantrelGUIToolkit/File.h>
@@ -106,20 +107,24 @@ void CBaseTagFileModel::InsertAll(const std::vector<Replix::CPlaybackFile*>& vec
     const bool bReset = rowCount() == 0;
     if (bReset) {
         beginResetModel();
-        blockSignals(true);
     }
-    SetRenumberSuspended(true);
-    insertRows(0, iCount);
-    for (int iRow = 0; iRow < iCount; ++iRow) {
-        const QList<QStandardItem*> lstRow = MakeRow(*vecFiles[static_cast<size_t>(iRow)], static_cast<uint>(iRow));
-        for (int iColumn = 0; iColumn < lstRow.size(); ++iColumn) {
-            setItem(iRow, iColumn, lstRow.at(iColumn));
+    {
+        // Within the reset the row and cell signals tell nothing new; a
+        // block set by a caller stays.
+        const QSignalBlocker blocker(bReset ? this : nullptr);
+        SetRenumberSuspended(true);
+        insertRows(0, iCount);
+        for (int iRow = 0; iRow < iCount; ++iRow) {
+            const QList<QStandardItem*> lstRow =
+                MakeRow(*vecFiles[static_cast<size_t>(iRow)], static_cast<uint>(iRow));
+            for (int iColumn = 0; iColumn < lstRow.size(); ++iColumn) {
+                setItem(iRow, iColumn, lstRow.at(iColumn));
+            }
         }
+        SetRenumberSuspended(false);
+        OnUpdateIndex();
     }
-    SetRenumberSuspended(false);
-    OnUpdateIndex();
     if (bReset) {
-        blockSignals(false);
         endResetModel();
     }
 }
