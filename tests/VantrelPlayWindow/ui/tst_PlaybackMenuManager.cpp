@@ -3,6 +3,7 @@
 // each choice emits (plain items, submenu items, Precise Position and
 // Convert Play).
 #include "ui/PlaybackMenuManager.h"
+#include "ui/PrecisePositionMenuWidget.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 
 using VantrelGUIToolkit::CAction;
 using VantrelPlayWindow::CPlaybackMenuManager;
+using VantrelPlayWindow::CPrecisePositionMenuWidget;
 using VantrelPlayWindow::PlaybackMenuParam;
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -302,7 +304,9 @@ void tst_PlaybackMenuManager::precisePosition()
     QMenu* pPositionMenu = menu.GetAction(16)->menu();
     auto* pPicker = pPositionMenu->findChild<VantrelGUIToolkit::CCalendarTimeWidget*>("m_pCalendarTimeWidget");
     QVERIFY(pPicker);
-    QSignalSpy spyWidget(pPositionMenu, SIGNAL(SignalDateChanged(QDateTime)));
+    auto* pPositionWidget = qobject_cast<CPrecisePositionMenuWidget*>(pPositionMenu);
+    QVERIFY(pPositionWidget);
+    QSignalSpy spyWidget(pPositionWidget, &CPrecisePositionMenuWidget::SignalDateChanged);
     QSignalSpy spy(&menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
 
     const QDateTime dtChosen(QDate(2026, 3, 14), QTime(9, 26, 53));
