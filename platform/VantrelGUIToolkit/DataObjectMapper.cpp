@@ -63,6 +63,12 @@ QVariant CDataObjectMapper::GetMappedValue(uint uId) const
     return it->value;
 }
 
+QVariant CDataObjectMapper::GetGivenValue(uint uId) const
+{
+    const auto it = m_hashMappings.constFind(uId);
+    return it != m_hashMappings.cend() ? it->value : QVariant();
+}
+
 bool CDataObjectMapper::WriteProperty(QObject* pTarget, const QByteArray& strProperty, const QVariant& value)
 {
     // Only a declared property: a misspelt name would otherwise add a

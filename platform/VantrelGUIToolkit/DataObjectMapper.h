@@ -37,6 +37,10 @@ public:
     // The id's value: the target's property while the target lives, else the
     // value kept; an invalid QVariant for an unknown id.
     QVariant GetMappedValue(uint uId) const;
+    // The value last given to the id (SetMappedValue, or carried by
+    // AddMapping), whatever its target reads now: a hidden action, for one,
+    // reads back as disabled. Invalid when the id was never given a value.
+    QVariant GetGivenValue(uint uId) const;
 
 private:
     struct Mapping

@@ -43,10 +43,17 @@ private slots:
         QVERIFY(!other.isVisible());
         QVERIFY(action.isVisible());
 
-        // The control changed on its own: the id reads the control.
+        // The control changed on its own: the id reads the control, while the
+        // value given stays what it was (a hidden action reads as disabled).
         action.setEnabled(true);
         QCOMPARE(mapper.GetMappedValue(1), QVariant(true));
+        QCOMPARE(mapper.GetGivenValue(1), QVariant(false));
         QCOMPARE(mapper.GetMappedObject(1), &action);
+        QVERIFY(mapper.SetMappedValue(1, true));
+        action.setVisible(false);
+        QCOMPARE(mapper.GetMappedValue(1), QVariant(false));
+        QCOMPARE(mapper.GetGivenValue(1), QVariant(true));
+        QVERIFY(!mapper.GetGivenValue(4).isValid());
     }
 
     void bindingMovesTheValueToTheNewControl()

@@ -199,19 +199,10 @@ void CBaseCameraPlaybackController::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
     SetUnboundState();
 }
 
-bool CBaseCameraPlaybackController::SetMappedValue(uint uId, const QVariant& value)
-{
-    if (!VantrelGUIToolkit::CDataObjectMapper::SetMappedValue(uId, value)) {
-        return false;
-    }
-    m_hashElementValues.insert(uId, value);
-    return true;
-}
-
 QVariant CBaseCameraPlaybackController::GetElementValue(uint uId) const
 {
-    const auto it = m_hashElementValues.constFind(uId);
-    return it != m_hashElementValues.cend() ? *it : GetMappedValue(uId);
+    const QVariant value = GetGivenValue(uId);
+    return value.isValid() ? value : GetMappedValue(uId);
 }
 
 CPlaybackMenuManager* CBaseCameraPlaybackController::GetPlaybackMenu() const

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QPolygon>
@@ -177,13 +176,11 @@ public:
     virtual void ResetPlayback();
 
     // ---- control ids
-    // Gives the id its value through the mapper and keeps the value given:
-    // a hidden menu item reads back as disabled whatever it was set to, and
-    // the pane's tool bar and the instant playback window show and hide the
-    // items too, so the controller's own decisions go by what it set, not
-    // by what the item reads.
-    bool SetMappedValue(uint uId, const QVariant& value);
-    // The value last given to the id; without one, the mapper's value.
+    // The value last given to the id; without one, the mapper's value. A
+    // hidden menu item reads back as disabled whatever it was set to, and the
+    // pane's tool bar and the instant playback window show and hide the items
+    // too, so the controller's own decisions go by what it set, not by what
+    // the item reads.
     QVariant GetElementValue(uint uId) const;
 
     // ---- binding
@@ -403,7 +400,6 @@ private:
     QPointer<CAbstractCameraPlaybackDelegate> m_pPlaybackDelegate;
     QPointer<QWidget> m_pDisplayWindow;
     QPointer<CPlaybackMenuManager> m_pPlaybackMenu;
-    QHash<uint, QVariant> m_hashElementValues;   // the value given to each control id
     QMap<uint, QPointer<QWidget>> m_mapMirrorWindows;
     vantreldesk::ICamera* m_pCamera = nullptr;
     vantreldesk::CameraStruct m_struCamera;
