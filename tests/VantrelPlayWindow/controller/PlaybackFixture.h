@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <Replix/BasePlayback.h>
 #include <Replix/PlaybackObserver.h>
 #include <Replix/PlaybackFile.h>
 #include <StandIn/Journal.h>
@@ -73,6 +74,19 @@ inline void DeliverQueued()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// Hands nFrames frames of a manually paced playback to its window, at most
+// nChunk at a time (a second's worth keeps a slow build within each wait),
+// then what the library said to the controller. False when a tick timed out.
+inline bool TickAndDeliver(int nFrames, int nChunk)
+{
+    bool bOk = true;
+    for (int nLeft = nFrames; nLeft > 0 && bOk; nLeft -= nChunk) {
+        bOk = Replix::CBasePlayback::Tick(qMin(nLeft, nChunk));
+    }
+    DeliverQueued();
+    return bOk;
 }
 
 // The mapped value of an id as one character: 1, 0, or - while it has none.

@@ -35,9 +35,7 @@ const QColor kBand(172, 168, 168);
 
 bool Tick(int nFrames = 1)
 {
-    const bool bOk = Replix::CBasePlayback::Tick(nFrames);
-    DeliverQueued();
-    return bOk;
+    return TickAndDeliver(nFrames, qMax(nFrames, 1));
 }
 
 // The camera's picture at a play time, cut to the region and scaled to the

@@ -50,12 +50,7 @@ int Calls(const char* szCall)
 
 bool Tick(int nFrames = 1)
 {
-    bool bOk = true;
-    for (int nLeft = nFrames; nLeft > 0 && bOk; nLeft -= kFps) {
-        bOk = Replix::CBasePlayback::Tick(qMin(nLeft, kFps));
-    }
-    DeliverQueued();
-    return bOk;
+    return TickAndDeliver(nFrames, kFps);
 }
 
 // A shown 400 x 300 playback window with a camera playback controller (its

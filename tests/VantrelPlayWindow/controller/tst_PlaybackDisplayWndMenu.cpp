@@ -57,9 +57,7 @@ const qlonglong kFromTheEnd = 4294967295LL;
 
 bool Tick(int nFrames = 1)
 {
-    const bool bOk = Replix::CBasePlayback::Tick(nFrames);
-    DeliverQueued();
-    return bOk;
+    return TickAndDeliver(nFrames, qMax(nFrames, 1));
 }
 
 int Count(const char* szCall)

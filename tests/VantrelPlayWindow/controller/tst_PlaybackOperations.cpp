@@ -62,12 +62,7 @@ int SimHostCalls(const char* szCall)
 // build keeps within each wait) and what the library said to the controller.
 bool Tick(int nFrames = 1)
 {
-    bool bOk = true;
-    for (int nLeft = nFrames; nLeft > 0 && bOk; nLeft -= kFps) {
-        bOk = Replix::CBasePlayback::Tick(qMin(nLeft, kFps));
-    }
-    DeliverQueued();
-    return bOk;
+    return TickAndDeliver(nFrames, kFps);
 }
 
 // The camera and play second the window shows now (its code strip).
