@@ -131,24 +131,25 @@ public:
     }
 
     // Rights by code: an object such as {"1": false, "7": true}.
-    bool Rights(const QJsonObject& o, const QString& strWhere, QMap<int, bool>* pOut)
+    bool Rights(const QJsonObject& o, const QString& strWhere, QMap<int, bool>* pOut, const char* szKey = "rights")
     {
-        const QJsonValue v = o.value(QLatin1String("rights"));
+        const QString strKey = QLatin1String(szKey);
+        const QJsonValue v = o.value(strKey);
         if (v.isUndefined() || v.isNull()) {
             return true;
         }
         if (!v.isObject()) {
-            return Fail(strWhere, QStringLiteral("\"rights\" must be an object of right codes, not %1").arg(Describe(v)));
+            return Fail(strWhere, QStringLiteral("\"%1\" must be an object of right codes, not %2").arg(strKey, Describe(v)));
         }
         const QJsonObject rights = v.toObject();
         for (auto it = rights.begin(); it != rights.end(); ++it) {
             bool bOk = false;
             const int nCode = it.key().toInt(&bOk);
             if (!bOk || nCode < 0) {
-                return Fail(strWhere + QStringLiteral(".rights"), QStringLiteral("\"%1\" is no right code").arg(it.key()));
+                return Fail(strWhere + QLatin1Char('.') + strKey, QStringLiteral("\"%1\" is no right code").arg(it.key()));
             }
             if (!it.value().isBool()) {
-                return Fail(strWhere + QStringLiteral(".rights"), QStringLiteral("right %1 must be true or false, not %2").arg(nCode).arg(Describe(it.value())));
+                return Fail(strWhere + QLatin1Char('.') + strKey, QStringLiteral("right %1 must be true or false, not %2").arg(nCode).arg(Describe(it.value())));
             }
             pOut->insert(nCode, it.value().toBool());
         }
@@ -383,6 +384,55 @@ public:
         return true;
     }
 
+    // What the camera's device offers the live pane's tools: panoramic view,
+    // zero-channel zoom, the alarm-host outputs, tracking and manual
+    // thermometry.
+    bool CameraLiveTools(const QJsonObject& o, const QString& strWhere, SiteCamera* pCam)
+    {
+        Bool(o, "panoramicSupport", strWhere, &pCam->bPanoramicSupport);
+        Bool(o, "manualThermometry", strWhere, &pCam->bManualThermometry);
+        QJsonObject sub;
+        if (strError.isEmpty() && OptionalObject(o, "zoom", strWhere, &sub)) {
+            const QString strSub = strWhere + QStringLiteral(".zoom");
+            int nFlagA = pCam->zoom.byFlagA;
+            int nFlagB = pCam->zoom.byFlagB;
+            Number(sub, "x", strSub, &pCam->zoom.fX, 0.0, 1.0);
+            Number(sub, "y", strSub, &pCam->zoom.fY, 0.0, 1.0);
+            Int(sub, "flagA", strSub, &nFlagA, false, 0, 255);
+            Int(sub, "flagB", strSub, &nFlagB, false, 0, 255);
+            pCam->zoom.byFlagA = static_cast<quint8>(nFlagA);
+            pCam->zoom.byFlagB = static_cast<quint8>(nFlagB);
+        }
+        if (strError.isEmpty() && OptionalObject(o, "alarmHost", strWhere, &sub)) {
+            const QString strSub = strWhere + QStringLiteral(".alarmHost");
+            Bool(sub, "elecLock", strSub, &pCam->alarmHost.bElecLock);
+            Bool(sub, "siren", strSub, &pCam->alarmHost.bSiren);
+            Int(sub, "elecLockState", strSub, &pCam->alarmHost.nElecLockState, false, 0, 255);
+            Int(sub, "sirenState", strSub, &pCam->alarmHost.nSirenState, false, 0, 255);
+        }
+        if (strError.isEmpty() && OptionalObject(o, "tracking", strWhere, &sub)) {
+            const QString strSub = strWhere + QStringLiteral(".tracking");
+            Bool(sub, "supported", strSub, &pCam->tracking.bSupported);
+            Int(sub, "abilityError", strSub, &pCam->tracking.nAbilityError, false, 0);
+            Bool(sub, "enabled", strSub, &pCam->tracking.bEnabled);
+        }
+        QJsonArray field;
+        if (strError.isEmpty() && o.contains(QLatin1String("thermometryField")) && Array(o, "thermometryField", strWhere, &field)) {
+            const QString strSub = strWhere + QStringLiteral(".thermometryField");
+            double d[4] = {0, 0, 0, 0};
+            bool bOk = field.size() == 4;
+            for (int i = 0; bOk && i < 4; ++i) {
+                bOk = field.at(i).isDouble() && field.at(i).toDouble() >= 0.0 && field.at(i).toDouble() <= 1.0;
+                d[i] = field.at(i).toDouble();
+            }
+            if (!bOk || d[0] + d[2] > 1.0 || d[1] + d[3] > 1.0) {
+                return Fail(strSub, QStringLiteral("must be [x, y, width, height] in fractions of the picture"));
+            }
+            pCam->rcThermometryField = QRectF(d[0], d[1], d[2], d[3]);
+        }
+        return strError.isEmpty();
+    }
+
     // What a camera carries for playback; nNow resolves tags given by "ago".
     bool CameraPlayback(const QJsonObject& o, const QString& strWhere, qint64 nNow, SiteCamera* pCam)
     {
@@ -450,6 +500,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
         if (r.Object(root.value(QLatin1String("operator")), QStringLiteral("operator"), &o)) {
             r.String(o, "name", QStringLiteral("operator"), &data.op.strName, false);
             r.Bool(o, "acsOperRight", QStringLiteral("operator"), &data.op.bAcsOperRight);
+            r.Rights(o, QStringLiteral("operator"), &data.op.mapCameraRights, "cameraRights");
         }
     }
 
@@ -624,6 +675,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
             if (r.strError.isEmpty()) r.Recurring(strOutageWhere, outage.nRepeatMs, outage.nDurationMs);
             cam.lstOutages.append(outage);
         }
+        if (r.strError.isEmpty()) r.CameraLiveTools(o, strWhere, &cam);
         if (r.strError.isEmpty()) r.CameraPlayback(o, strWhere, nNow, &cam);
         if (!r.strError.isEmpty() || !uniqueGuid(cam.strGuid, strWhere)) break;
         if (cam.strChannelGuid.isEmpty()) {

@@ -4,14 +4,20 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QObject>
+#include <QPair>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <mutex>
 #include <cstring>
 
 #include <QDateTime>
 
 #include <Featurix/ConfigCapXML.h>
+#include <Featurix/DeviceAnswers.h>
+#include <Featurix/EventAbility.h>
+#include <Featurix/JsonConfigApp.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <sim/PictureFactory.h>
@@ -310,6 +316,42 @@ WKL_DWORD ScriptedConfigError(const QString& strCall)
     SetError(nError);
 }), true);
 
+WKL_DWORD ReadLiveToolConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, void* lpOutBuffer,
+                             WKL_DWORD dwOutBufferSize, WKL_DWORD* pWritten, QVariantMap* pResult);
+
+// The capability library asks the devices through this SDK: the track part
+// of the event ability and the manual thermometry of a channel come from
+// the site's camera on that channel.
+int SiteChannelAnswer(WKL_LONG lLoginId, WKL_LONG lChannel, sim::SiteCamera* pCamera)
+{
+    switch (FindChannel(lLoginId, lChannel, pCamera)) {
+    case WKL_ERR_NONE: return Featurix::CDeviceAnswers::kErrorNone;
+    case WKL_ERR_NO_SUCH_CHANNEL: return Featurix::CDeviceAnswers::kErrorNoSuchChannel;
+    default: return Featurix::CDeviceAnswers::kErrorNotLoggedIn;
+    }
+}
+
+[[maybe_unused]] const bool s_bEventSource = (Featurix::EventAbility::SetSource([](int nLoginId, int nChannelNo, bool& bTrack) {
+    sim::SiteCamera camera;
+    const int nError = SiteChannelAnswer(nLoginId, nChannelNo, &camera);
+    if (nError != Featurix::CDeviceAnswers::kErrorNone) return nError;
+    bTrack = camera.tracking.bSupported;
+    return camera.tracking.nAbilityError;
+}), true);
+
+[[maybe_unused]] const bool s_bThermometrySource = (Featurix::JsonConfigApp::SetThermometrySource(
+    [](int nLoginId, int nChannel, Featurix::JsonConfigApp::ThermometryField& field) {
+        sim::SiteCamera camera;
+        const int nError = SiteChannelAnswer(nLoginId, nChannel, &camera);
+        if (nError != Featurix::CDeviceAnswers::kErrorNone) return nError;
+        field.bSupport = camera.bManualThermometry;
+        field.fX = static_cast<float>(camera.rcThermometryField.x());
+        field.fY = static_cast<float>(camera.rcThermometryField.y());
+        field.fWidth = static_cast<float>(camera.rcThermometryField.width());
+        field.fHeight = static_cast<float>(camera.rcThermometryField.height());
+        return nError;
+    }), true);
+
 } // namespace
 
 WKL_BOOL WKL_GetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, void* lpOutBuffer,
@@ -364,6 +406,11 @@ WKL_BOOL WKL_GetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChan
             mapResult.insert("mountType", struCfg.byMountType);
             break;
         }
+        case WKL_GET_ZOOM_PARAM:
+        case WKL_GET_ALARMHOST_OUTPUT:
+            dwError = ReadLiveToolConfig(lLoginId, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize, &dwWritten,
+                                         &mapResult);
+            break;
         default:
             dwError = WKL_ERR_NOT_SUPPORTED;
         }
@@ -376,5 +423,249 @@ WKL_BOOL WKL_GetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChan
     mapResult.insert("bufferSize", dwOutBufferSize);
     mapResult.insert("error", dwError);
     StandIn::Journal::Instance().Record(kLibrary, kCall, mapResult, dwError == WKL_ERR_NONE);
+    return dwError == WKL_ERR_NONE ? 1 : 0;
+}
+
+namespace {
+
+// What the devices keep of the writes and commands sent to them, per
+// (login, channel); emptied when the site is loaded again, so that each
+// device starts from the site's values.
+struct DeviceState
+{
+    QHash<QPair<WKL_LONG, WKL_LONG>, WKL_ZOOM_PARAM> zoom;
+    QHash<WKL_LONG, sim::SiteAlarmHost> alarmHost;
+    QHash<QPair<WKL_LONG, WKL_LONG>, QMap<int, WKS_MANUAL_THERMOMETRY>> manualRules;
+};
+
+QMutex g_stateMutex;
+
+DeviceState& State()
+{
+    static DeviceState s_state;
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        QObject::connect(&sim::CSite::Instance(), &sim::CSite::SignalSiteLoaded, [] {
+            QMutexLocker lock(&g_stateMutex);
+            State() = DeviceState();
+        });
+    });
+    return s_state;
+}
+
+// The alarm-host outputs of the device logged in as lLoginId: those of the
+// first of its cameras that has any.
+WKL_DWORD AlarmHostOf(WKL_LONG lLoginId, sim::SiteAlarmHost* pOut)
+{
+    const WKL_DWORD dwDevice = FindDevice(lLoginId);
+    if (dwDevice != WKL_ERR_NONE) return dwDevice;
+    QMutexLocker lock(&g_stateMutex);
+    DeviceState& state = State();
+    auto it = state.alarmHost.find(lLoginId);
+    if (it == state.alarmHost.end()) {
+        for (const sim::SiteCamera& c : sim::CSite::Instance().Data().lstCameras) {
+            if (sim::CSimCamera::LoginOf(c) == lLoginId && (c.alarmHost.bElecLock || c.alarmHost.bSiren)) {
+                it = state.alarmHost.insert(lLoginId, c.alarmHost);
+                break;
+            }
+        }
+    }
+    if (it == state.alarmHost.end()) return WKL_ERR_NOT_SUPPORTED;
+    *pOut = *it;
+    return WKL_ERR_NONE;
+}
+
+// The zero-channel zoom record of a channel; only a zero channel has one.
+WKL_DWORD ZoomOf(WKL_LONG lLoginId, WKL_LONG lChannel, WKL_ZOOM_PARAM* pOut)
+{
+    sim::SiteCamera camera;
+    const WKL_DWORD dwError = FindChannel(lLoginId, lChannel, &camera);
+    if (dwError != WKL_ERR_NONE) return dwError;
+    if (!camera.bZeroChannel) return WKL_ERR_NOT_SUPPORTED;
+    QMutexLocker lock(&g_stateMutex);
+    DeviceState& state = State();
+    const auto key = qMakePair(lLoginId, lChannel);
+    auto it = state.zoom.find(key);
+    if (it == state.zoom.end()) {
+        WKL_ZOOM_PARAM struZoom;
+        std::memset(&struZoom, 0, sizeof(struZoom));
+        struZoom.dwSize = sizeof(struZoom);
+        struZoom.fX = camera.zoom.fX;
+        struZoom.fY = camera.zoom.fY;
+        struZoom.byFlagA = camera.zoom.byFlagA;
+        struZoom.byFlagB = camera.zoom.byFlagB;
+        it = state.zoom.insert(key, struZoom);
+    }
+    *pOut = *it;
+    return WKL_ERR_NONE;
+}
+
+// The device parameters of the live pane's tools, read through WKL_GetDVRConfig.
+WKL_DWORD ReadLiveToolConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, void* lpOutBuffer,
+                             WKL_DWORD dwOutBufferSize, WKL_DWORD* pWritten, QVariantMap* pResult)
+{
+    if (dwCommand == WKL_GET_ZOOM_PARAM) {
+        if (dwOutBufferSize != sizeof(WKL_ZOOM_PARAM)) return WKL_ERR_PARAMETER;
+        WKL_ZOOM_PARAM struZoom;
+        const WKL_DWORD dwError = ZoomOf(lLoginId, lChannel, &struZoom);
+        if (dwError != WKL_ERR_NONE) return dwError;
+        std::memcpy(lpOutBuffer, &struZoom, sizeof(struZoom));
+        *pWritten = sizeof(struZoom);
+        pResult->insert("x", struZoom.fX);
+        pResult->insert("y", struZoom.fY);
+        pResult->insert("flagA", struZoom.byFlagA);
+        pResult->insert("flagB", struZoom.byFlagB);
+        return WKL_ERR_NONE;
+    }
+    // WKL_GET_ALARMHOST_OUTPUT: the record's size word must say what the caller holds.
+    if (dwOutBufferSize != sizeof(WKL_ALARMHOST_OUTPUT_STATUS)
+        || static_cast<const WKL_ALARMHOST_OUTPUT_STATUS*>(lpOutBuffer)->dwSize != sizeof(WKL_ALARMHOST_OUTPUT_STATUS)
+        || lChannel != -1) {
+        return WKL_ERR_PARAMETER;
+    }
+    sim::SiteAlarmHost outputs;
+    const WKL_DWORD dwError = AlarmHostOf(lLoginId, &outputs);
+    if (dwError != WKL_ERR_NONE) return dwError;
+    WKL_ALARMHOST_OUTPUT_STATUS struStatus;
+    std::memset(&struStatus, 0, sizeof(struStatus));
+    struStatus.dwSize = sizeof(struStatus);
+    struStatus.byOutputStatus[WKL_ALARMHOST_OUTPUT_SIREN] = static_cast<uint8_t>(outputs.nSirenState);
+    struStatus.byOutputStatus[WKL_ALARMHOST_OUTPUT_ELECLOCK] = static_cast<uint8_t>(outputs.nElecLockState);
+    std::memcpy(lpOutBuffer, &struStatus, sizeof(struStatus));
+    *pWritten = sizeof(struStatus);
+    pResult->insert("siren", outputs.nSirenState);
+    pResult->insert("elecLock", outputs.nElecLockState);
+    return WKL_ERR_NONE;
+}
+
+} // namespace
+
+WKL_BOOL WKL_SetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, const void* lpInBuffer,
+                          WKL_DWORD dwInBufferSize)
+{
+    static const QString kCall = QStringLiteral("WKL_SetDVRConfig");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    QVariantMap mapArgs{{"loginId", lLoginId}, {"command", dwCommand}, {"channel", lChannel},
+                        {"bufferSize", dwInBufferSize}};
+    WKL_DWORD dwError = ScriptedConfigError(kCall);
+    if (dwError == WKL_ERR_NONE && !lpInBuffer) dwError = WKL_ERR_PARAMETER;
+    if (dwError == WKL_ERR_NONE && dwCommand != WKL_SET_ZOOM_PARAM) dwError = WKL_ERR_NOT_SUPPORTED;
+    if (dwError == WKL_ERR_NONE && dwInBufferSize != sizeof(WKL_ZOOM_PARAM)) dwError = WKL_ERR_PARAMETER;
+    WKL_ZOOM_PARAM struZoom;
+    if (dwError == WKL_ERR_NONE) {
+        std::memcpy(&struZoom, lpInBuffer, sizeof(struZoom));
+        if (struZoom.dwSize != sizeof(WKL_ZOOM_PARAM)) dwError = WKL_ERR_PARAMETER;
+    }
+    if (dwError == WKL_ERR_NONE) {
+        WKL_ZOOM_PARAM struOld;
+        dwError = ZoomOf(lLoginId, lChannel, &struOld);
+    }
+    if (dwError == WKL_ERR_NONE) {
+        QMutexLocker lock(&g_stateMutex);
+        State().zoom.insert(qMakePair(lLoginId, lChannel), struZoom);
+        mapArgs.insert("x", struZoom.fX);
+        mapArgs.insert("y", struZoom.fY);
+        mapArgs.insert("flagA", struZoom.byFlagA);
+        mapArgs.insert("flagB", struZoom.byFlagB);
+    }
+    SetError(dwError);
+    mapArgs.insert("error", dwError);
+    StandIn::Journal::Instance().Record(kLibrary, kCall, mapArgs, dwError == WKL_ERR_NONE);
+    return dwError == WKL_ERR_NONE ? 1 : 0;
+}
+
+WKL_BOOL WKL_AlarmHostAssistantControl(WKL_LONG lLoginId, WKL_DWORD dwType, WKL_DWORD dwNumber, WKL_DWORD dwCommand)
+{
+    static const QString kCall = QStringLiteral("WKL_AlarmHostAssistantControl");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    WKL_DWORD dwError = ScriptedConfigError(kCall);
+    if (dwError == WKL_ERR_NONE
+        && ((dwType != WKL_ALARMHOST_ELECLOCK && dwType != WKL_ALARMHOST_SIREN) || dwNumber != 1
+            || dwCommand > WKL_ALARMHOST_OPEN)) {
+        dwError = WKL_ERR_PARAMETER;
+    }
+    sim::SiteAlarmHost outputs;
+    if (dwError == WKL_ERR_NONE) dwError = AlarmHostOf(lLoginId, &outputs);
+    if (dwError == WKL_ERR_NONE
+        && !(dwType == WKL_ALARMHOST_ELECLOCK ? outputs.bElecLock : outputs.bSiren)) {
+        dwError = WKL_ERR_NOT_SUPPORTED;
+    }
+    if (dwError == WKL_ERR_NONE) {
+        QMutexLocker lock(&g_stateMutex);
+        sim::SiteAlarmHost& kept = State().alarmHost[lLoginId];
+        (dwType == WKL_ALARMHOST_ELECLOCK ? kept.nElecLockState : kept.nSirenState) = static_cast<int>(dwCommand);
+    }
+    SetError(dwError);
+    StandIn::Journal::Instance().Record(kLibrary, kCall,
+        {{"loginId", lLoginId}, {"type", dwType}, {"number", dwNumber}, {"command", dwCommand}, {"error", dwError}},
+        dwError == WKL_ERR_NONE);
+    return dwError == WKL_ERR_NONE ? 1 : 0;
+}
+
+WKL_BOOL WKL_SetSTDConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_STD_CONFIG* lpConfigParam)
+{
+    static const QString kCall = QStringLiteral("WKL_SetSTDConfig");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    QVariantMap mapArgs{{"loginId", lLoginId}, {"command", dwCommand}};
+    WKL_DWORD dwError = ScriptedConfigError(kCall);
+    if (dwError == WKL_ERR_NONE && dwCommand != WKL_SET_MANUALTHERM) dwError = WKL_ERR_NOT_SUPPORTED;
+    if (dwError == WKL_ERR_NONE
+        && (!lpConfigParam || !lpConfigParam->lpCondBuffer || lpConfigParam->dwCondSize != sizeof(WKL_DWORD)
+            || !lpConfigParam->lpInBuffer || lpConfigParam->dwInSize != sizeof(WKS_MANUAL_THERMOMETRY))) {
+        dwError = WKL_ERR_PARAMETER;
+    }
+    WKL_LONG lChannel = -1;
+    WKS_MANUAL_THERMOMETRY struRule;
+    if (dwError == WKL_ERR_NONE) {
+        WKL_DWORD dwChannel = 0;
+        std::memcpy(&dwChannel, lpConfigParam->lpCondBuffer, sizeof(dwChannel));
+        std::memcpy(&struRule, lpConfigParam->lpInBuffer, sizeof(struRule));
+        lChannel = static_cast<WKL_LONG>(dwChannel);
+        mapArgs.insert("channel", lChannel);
+        mapArgs.insert("ruleId", struRule.byRuleId);
+        mapArgs.insert("enabled", struRule.byEnabled);
+        if (struRule.dwSize != sizeof(WKS_MANUAL_THERMOMETRY) || struRule.dwChannel != dwChannel) {
+            dwError = WKL_ERR_PARAMETER;
+        }
+    }
+    if (dwError == WKL_ERR_NONE) dwError = FindChannel(lLoginId, lChannel, nullptr);
+    if (dwError == WKL_ERR_NONE) {
+        QMutexLocker lock(&g_stateMutex);
+        State().manualRules[qMakePair(lLoginId, lChannel)].insert(struRule.byRuleId, struRule);
+    }
+    SetError(dwError);
+    mapArgs.insert("error", dwError);
+    StandIn::Journal::Instance().Record(kLibrary, kCall, mapArgs, dwError == WKL_ERR_NONE);
+    return dwError == WKL_ERR_NONE ? 1 : 0;
+}
+
+WKL_BOOL WKL_STDControl(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_STD_CONTROL* lpControlParam)
+{
+    static const QString kCall = QStringLiteral("WKL_STDControl");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    QVariantMap mapArgs{{"loginId", lLoginId}, {"command", dwCommand}};
+    WKL_DWORD dwError = ScriptedConfigError(kCall);
+    if (dwError == WKL_ERR_NONE && dwCommand != WKL_DEL_MANUALTHERM_RULE) dwError = WKL_ERR_NOT_SUPPORTED;
+    if (dwError == WKL_ERR_NONE
+        && (!lpControlParam || !lpControlParam->lpCondBuffer
+            || lpControlParam->dwCondSize != sizeof(WKL_MANUALTHERM_DELETE_COND))) {
+        dwError = WKL_ERR_PARAMETER;
+    }
+    WKL_MANUALTHERM_DELETE_COND struCond;
+    if (dwError == WKL_ERR_NONE) {
+        std::memcpy(&struCond, lpControlParam->lpCondBuffer, sizeof(struCond));
+        mapArgs.insert("channel", struCond.dwChannel);
+        mapArgs.insert("ruleId", struCond.byRuleId);
+        if (struCond.dwSize != sizeof(WKL_MANUALTHERM_DELETE_COND)) dwError = WKL_ERR_PARAMETER;
+    }
+    if (dwError == WKL_ERR_NONE) dwError = FindChannel(lLoginId, static_cast<WKL_LONG>(struCond.dwChannel), nullptr);
+    if (dwError == WKL_ERR_NONE) {
+        QMutexLocker lock(&g_stateMutex);
+        auto& rules = State().manualRules[qMakePair(lLoginId, static_cast<WKL_LONG>(struCond.dwChannel))];
+        mapArgs.insert("existed", rules.remove(struCond.byRuleId) > 0);
+    }
+    SetError(dwError);
+    mapArgs.insert("error", dwError);
+    StandIn::Journal::Instance().Record(kLibrary, kCall, mapArgs, dwError == WKL_ERR_NONE);
     return dwError == WKL_ERR_NONE ? 1 : 0;
 }

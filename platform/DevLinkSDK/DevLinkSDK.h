@@ -1,6 +1,9 @@
 #pragma once
 // Device network SDK stand-in: picture download from a controller, picture
-// upload, device parameters (the clock, fisheye mounting), and the last error. Calls report failure by result (false, or a
+// upload, device parameters (the clock, fisheye mounting, the zero-channel
+// zoom, the alarm-host output status), alarm-host control of the electric
+// lock and the siren, the standard configuration and control of manual
+// thermometry rules, and the last error. Calls report failure by result (false, or a
 // handle of -1) and leave the reason to WKL_GetLastError(), per thread.
 //
 // The simulated controllers serve the pictures of the site (see
@@ -18,6 +21,10 @@
 //   "WKL_GetUploadState"  an int                       the state to report
 //   "WKL_GetUploadResult" false, or a QByteArray       fail, or the result text
 //   "WKL_GetDVRConfig"    false or {"error": n}        fail (WKL_ERR_DEVICE_OFFLINE, or n)
+//   "WKL_SetDVRConfig"    false or {"error": n}        refuse the write (nothing is kept)
+//   "WKL_AlarmHostAssistantControl"  false or {"error": n}   refuse the command (the output keeps its state)
+//   "WKL_SetSTDConfig"    false or {"error": n}        refuse the rule
+//   "WKL_STDControl"      false or {"error": n}        refuse the control
 //   "WKL_GetLastError"    an int                       the error to report
 // and delay them with Script::SetDelay.
 #include <cstdint>
@@ -112,3 +119,108 @@ static_assert(sizeof(WKL_FISHEYE_CFG) == 68, "the fisheye parameter record is 68
 
 WKL_BOOL WKL_GetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, void* lpOutBuffer,
                           WKL_DWORD dwOutBufferSize, WKL_DWORD* lpBytesReturned);
+
+// The zero-channel zoom parameter of a channel (read with
+// WKL_GET_ZOOM_PARAM, written with WKL_SET_ZOOM_PARAM), and the alarm-host
+// output status of a device (channel -1, read with WKL_GET_ALARMHOST_OUTPUT).
+// Each device keeps what was written to it per (login, channel) until the
+// site is loaded again; it starts from the site's values.
+enum : WKL_DWORD {
+    WKL_SET_ZOOM_PARAM = 1106,
+    WKL_GET_ZOOM_PARAM = 1107,
+    WKL_GET_ALARMHOST_OUTPUT = 1191
+};
+
+struct WKL_ZOOM_PARAM
+{
+    WKL_DWORD dwSize;          // sizeof the record
+    float fX;                  // the zoom point, fractions of the picture
+    float fY;
+    uint8_t byFlagA;           // 1: zoomed in
+    uint8_t byFlagB;           // 0: zoom switched off
+    uint8_t byRes[62];         // kept as written
+};
+static_assert(sizeof(WKL_ZOOM_PARAM) == 76, "the zoom parameter record is 76 bytes");
+
+// The output status bytes of an alarm host.
+enum : int { WKL_ALARMHOST_OUTPUT_SIREN = 0, WKL_ALARMHOST_OUTPUT_ELECLOCK = 1 };
+
+struct WKL_ALARMHOST_OUTPUT_STATUS
+{
+    WKL_DWORD dwSize;          // sizeof the record
+    uint8_t byOutputStatus[8]; // by WKL_ALARMHOST_OUTPUT_*: 0 closed, 1 open (other values as the device gives them)
+    uint8_t byRes[92];
+};
+static_assert(sizeof(WKL_ALARMHOST_OUTPUT_STATUS) == 104, "the alarm-host output status record is 104 bytes");
+
+// Writes the record of a command for a channel; dwInBufferSize must be the
+// record's size. Nonzero on success.
+WKL_BOOL WKL_SetDVRConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_LONG lChannel, const void* lpInBuffer,
+                          WKL_DWORD dwInBufferSize);
+
+// Alarm-host control: opens (WKL_ALARMHOST_OPEN) or closes the output
+// dwNumber (from 1) of the kind dwType of the device. A device without that
+// output refuses with WKL_ERR_NOT_SUPPORTED. Success changes the state that
+// WKL_GET_ALARMHOST_OUTPUT reads.
+enum : WKL_DWORD { WKL_ALARMHOST_ELECLOCK = 1, WKL_ALARMHOST_SIREN = 4 };
+enum : WKL_DWORD { WKL_ALARMHOST_CLOSE = 0, WKL_ALARMHOST_OPEN = 1 };
+WKL_BOOL WKL_AlarmHostAssistantControl(WKL_LONG lLoginId, WKL_DWORD dwType, WKL_DWORD dwNumber, WKL_DWORD dwCommand);
+
+// Standard configuration and control. The records are sized for the
+// platform: callers pass sizeof, never a fixed number.
+enum : WKL_DWORD {
+    WKL_SET_MANUALTHERM = 6708,     // set a manual thermometry rule: condition the 4-byte channel, input WKS_MANUAL_THERMOMETRY
+    WKL_DEL_MANUALTHERM_RULE = 6778 // delete one: condition WKL_MANUALTHERM_DELETE_COND
+};
+
+struct WKL_STD_CONFIG
+{
+    void* lpCondBuffer;
+    WKL_DWORD dwCondSize;
+    void* lpInBuffer;
+    WKL_DWORD dwInSize;
+    void* lpOutBuffer;
+    WKL_DWORD dwOutSize;
+    void* lpStatusBuffer;
+    WKL_DWORD dwStatusSize;
+    void* lpXmlBuffer;
+    WKL_DWORD dwXmlSize;
+    uint8_t byDataType;
+    uint8_t byRes[23];
+};
+
+struct WKL_STD_CONTROL
+{
+    void* lpCondBuffer;
+    WKL_DWORD dwCondSize;
+    uint8_t byRes[72];
+};
+
+// A manual thermometry rule.
+struct WKS_MANUAL_THERMOMETRY
+{
+    WKL_DWORD dwSize;          // sizeof the record
+    WKL_DWORD dwChannel;
+    uint8_t byRes1[16];
+    uint8_t byRuleId;          // offset 24: the rule's description starts here
+    uint8_t byEnabled;         // offset 25
+    uint8_t byRes2[1214];      // the rule's points and temperatures, travelling as the caller filled them
+};
+static_assert(sizeof(WKS_MANUAL_THERMOMETRY) == 1240, "the manual thermometry rule record is 1240 bytes");
+
+struct WKL_MANUALTHERM_DELETE_COND
+{
+    WKL_DWORD dwSize;          // sizeof the record
+    WKL_DWORD dwChannel;
+    uint8_t byRuleId;
+    uint8_t byRes[63];
+};
+static_assert(sizeof(WKL_MANUALTHERM_DELETE_COND) == 72, "the rule deletion condition is 72 bytes");
+
+// Nonzero on success; the sizes in the records must match what each command
+// carries (WKL_ERR_PARAMETER otherwise). The device keeps the rules per
+// (login, channel) by rule id; deleting a rule it does not keep succeeds
+// (the journal says "existed": false).
+WKL_BOOL WKL_SetSTDConfig(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_STD_CONFIG* lpConfigParam);
+WKL_BOOL WKL_STDControl(WKL_LONG lLoginId, WKL_DWORD dwCommand, WKL_STD_CONTROL* lpControlParam);
+

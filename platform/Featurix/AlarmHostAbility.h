@@ -1,5 +1,7 @@
 #pragma once
-// The alarm-host abilities of a device.
+// The alarm-host abilities of a device: which assistant outputs it can
+// switch (an electric lock, a siren). A record built from an empty text has
+// neither.
 #include "CapabilityRecord.h"
 
 namespace Featurix {
@@ -8,6 +10,9 @@ class AlarmHostAbility : public CapabilityRecord
 {
 public:
     explicit AlarmHostAbility(const std::string& strXml = std::string()) : CapabilityRecord(strXml) {}
+
+    bool bSupportElecLock = false;
+    bool bSupportSiren = false;
 };
 
 } // namespace Featurix

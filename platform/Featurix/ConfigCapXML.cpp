@@ -5,6 +5,7 @@
 #include <StandIn/Journal.h>
 
 #include "CapabilityRead.h"
+#include "JsonConfigApp.h"
 
 namespace Featurix {
 
@@ -97,6 +98,26 @@ bool ConfigCapXML::SetCheckInfoCfg(int nLoginId, const CheckInfoCfg& struCfg, Re
     ReportToSdk(static_cast<unsigned int>(nError));
     // The login and the outcome only: the GUID text is half of the hash source.
     StandIn::Journal::Instance().Record("Featurix", kCall, {{"loginId", nLoginId}, {"error", nError}}, bOk);
+    return bOk;
+}
+
+bool ConfigCapXML::InitManualClickThermomety(ResponseStatus& struStatus, int& nError, int nLoginId, int nChannel)
+{
+    static const QString kCall = QStringLiteral("ConfigCapXML::InitManualClickThermomety");
+    nError = Detail::ScriptedError(kCall);
+    if (nError == CDeviceAnswers::kErrorNone) {
+        JsonConfigApp::ThermometryField field;
+        nError = JsonConfigApp::ThermometryFieldOf(nLoginId, nChannel, field);
+        if (nError == CDeviceAnswers::kErrorNone && !field.bSupport) nError = CDeviceAnswers::kErrorNotSupported;
+    }
+    const bool bOk = nError == CDeviceAnswers::kErrorNone;
+    struStatus = ResponseStatus();
+    if (bOk) {
+        struStatus.nStatusCode = ResponseStatus::kStatusOk;
+        struStatus.strStatus = "OK";
+    }
+    StandIn::Journal::Instance().Record("Featurix", kCall,
+        {{"loginId", nLoginId}, {"channel", nChannel}, {"error", nError}}, bOk);
     return bOk;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Configuration exchanged with a device as capability documents. Here: the
 // stream-key check (read whether the device checks keys, send it a key's
-// digest to check).
+// digest to check) and the start of manual click thermometry.
 //
 // Nothing of a check is journalled beyond the login id, the flag and the
 // outcome: never a key, a hash source or a hash.
@@ -37,6 +37,15 @@ public:
     // (false refuses as a mismatch, an int fails with that error).
     static bool SetCheckInfoCfg(int nLoginId, const CheckInfoCfg& struCfg, ResponseStatus& struStatus, int& nError);
     static bool SetCheckInfoCfg(int nLoginId, const CheckInfoCfg& struCfg, ResponseStatus& struStatus);
+
+    // Starts manual click thermometry on channel nChannel of the device
+    // logged in as nLoginId. A channel without manual thermometry fails with
+    // CDeviceAnswers::kErrorNotSupported. True and struStatus {1, "OK"} on
+    // success; false with nError set otherwise. Journalled; scriptable under
+    // "ConfigCapXML::InitManualClickThermomety" (false fails with
+    // CDeviceAnswers::kErrorNotSupported, an int with that error, e.g. 3006
+    // when the device holds as many rules as it can).
+    static bool InitManualClickThermomety(ResponseStatus& struStatus, int& nError, int nLoginId, int nChannel);
 
     // The device SDK installs here how a failed check reaches its last
     // error (the capability library reports device errors through the SDK).

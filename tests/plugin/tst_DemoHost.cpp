@@ -301,7 +301,7 @@ private slots:
         QTest::newRow("live seventeen panes") << QStringList{"--live", "101,102,103,104,101,102,103,104,101,102,103,104,101,102,103,104,101"}
                                               << 2 << strLive;
         QTest::newRow("live unknown camera") << QStringList{"--live", "101,999"} << 2
-                                             << "--live: the site has no camera 999 (its cameras: 101, 102, 103, 104, 105)";
+                                             << "--live: the site has no camera 999 (its cameras: 101, 102, 103, 104, 105, 106)";
         QTest::newRow("live camera the site lacks") << QStringList{"--live", "101", "--site", "@small-site.json"} << 2
                                                     << "--live: the site has no camera 101 (its cameras: none)";
         const QString strPlayback = QStringLiteral("--playback takes 1 to 16 camera ids separated by commas, each "

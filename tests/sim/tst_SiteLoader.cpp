@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(nElevators, 1);
         QCOMPARE(data.lstDoors.size(), 12);
         QCOMPARE(data.lstGroups.size(), 3);
-        QCOMPARE(data.lstCameras.size(), 5);
+        QCOMPARE(data.lstCameras.size(), 6);
         QCOMPARE(data.lstPeople.size(), 8);
         QVERIFY(!data.lstReaders.isEmpty());
         QVERIFY(!data.lstTimeline.isEmpty());
@@ -69,6 +69,15 @@ private slots:
         QCOMPARE(camera(104).lstOutages.at(0).nRepeatMs, 40000);
         QCOMPARE(camera(104).lstOutages.at(0).nDurationMs, 5000);
         QVERIFY(camera(101).nLinkedDoorId >= 0);
+        // The live pane's tools: lock and siren on 101's device, a cloud
+        // camera without a stored key, a thermal camera measuring by click.
+        QVERIFY(camera(101).alarmHost.bElecLock && camera(101).alarmHost.bSiren);
+        QVERIFY(camera(101).tracking.bSupported);
+        QCOMPARE(camera(106).nKind, 4);
+        QVERIFY(camera(106).streamKey.encrypted && camera(106).streamKey.storedKey.isEmpty());
+        QVERIFY(camera(105).bManualThermometry);
+        QVERIFY(camera(103).bEagle && !camera(103).playback.eagleEye);
+        for (int nRight : {1, 2, 3, 4, 10}) QVERIFY(data.op.IsCameraRightGranted(camera(101), nRight));
         QCOMPARE(data.lstCameraAlarms.size(), 1);
         QCOMPARE(data.lstCameraAlarms.at(0).nCameraId, 102);
         QCOMPARE(data.lstCameraAlarms.at(0).nAlarmType, 3);
@@ -320,6 +329,74 @@ private slots:
         QCOMPARE(alarm.nAlarmType, 3);
         QCOMPARE(alarm.strName, QStringLiteral("Motion Detection"));
         QCOMPARE(QList<int>({alarm.nOffsetMs, alarm.nRepeatMs, alarm.nDurationMs}), QList<int>({50, 400, 300}));
+    }
+
+    // The live tools' values and the operator's camera rights: defaults
+    // when left out, as given otherwise; a camera's own right wins.
+    void liveToolValues()
+    {
+        SitePieces pieces;
+        pieces.strCameras = R"([{"id":7,"guid":"K7","name":"Cam","rights":{"3":true}},
+            {"id":8,"guid":"K8","name":"Tools","panoramicSupport":false,"manualThermometry":true,
+             "thermometryField":[0.1,0.2,0.5,0.6],"zoom":{"x":0.25,"y":0.5,"flagA":1,"flagB":7},
+             "alarmHost":{"elecLock":true,"siren":false,"elecLockState":2},
+             "tracking":{"supported":true,"abilityError":23,"enabled":true}}])";
+        pieces.strExtra = R"("operator":{"name":"op","cameraRights":{"3":false,"10":false}},)";
+        SiteData data;
+        QString strError;
+        QVERIFY2(CSiteLoader::LoadFromJson(pieces.Json(), &data, &strError), qPrintable(strError));
+
+        const sim::SiteCamera& plain = data.lstCameras.at(0);
+        QVERIFY(plain.bPanoramicSupport && !plain.bManualThermometry);
+        QCOMPARE(plain.rcThermometryField, QRectF(0, 0, 1, 1));
+        QVERIFY(!plain.alarmHost.bElecLock && !plain.alarmHost.bSiren && !plain.tracking.bSupported);
+        QVERIFY(data.op.IsCameraRightGranted(plain, 3));    // the camera's own entry
+        QVERIFY(data.op.IsCameraRightGranted(plain, 1));    // listed nowhere
+        QVERIFY(!data.op.IsCameraRightGranted(plain, 10));  // the operator's
+
+        const sim::SiteCamera& tools = data.lstCameras.at(1);
+        QVERIFY(!tools.bPanoramicSupport && tools.bManualThermometry);
+        QCOMPARE(tools.rcThermometryField, QRectF(0.1, 0.2, 0.5, 0.6));
+        QCOMPARE(tools.zoom.fX, 0.25f);
+        QCOMPARE(tools.zoom.fY, 0.5f);
+        QCOMPARE(int(tools.zoom.byFlagA), 1);
+        QCOMPARE(int(tools.zoom.byFlagB), 7);
+        QVERIFY(tools.alarmHost.bElecLock && !tools.alarmHost.bSiren);
+        QCOMPARE(tools.alarmHost.nElecLockState, 2);
+        QVERIFY(tools.tracking.bSupported && tools.tracking.bEnabled);
+        QCOMPARE(tools.tracking.nAbilityError, 23);
+        QVERIFY(!data.op.IsCameraRightGranted(tools, 3));
+    }
+
+    void liveToolValuesMalformed_data()
+    {
+        QTest::addColumn<QString>("strCamera");
+        QTest::addColumn<QString>("strExtra");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("flag beyond a byte") << R"("zoom":{"flagB":256})" << "" << "cameras[0].zoom: \"flagB\" is out of range (0..255)";
+        QTest::newRow("zoom point outside") << R"("zoom":{"x":1.5})" << "" << "\"x\" is out of range (0..1)";
+        QTest::newRow("field of three numbers") << R"("thermometryField":[0,0,1])" << ""
+                                                << "cameras[0].thermometryField: must be [x, y, width, height]";
+        QTest::newRow("field beyond the picture") << R"("thermometryField":[0.5,0,0.6,1])" << ""
+                                                  << "cameras[0].thermometryField: must be [x, y, width, height]";
+        QTest::newRow("alarm host as a flag") << R"("alarmHost":true)" << "" << "cameras[0].alarmHost: must be an object";
+        QTest::newRow("operator right as text") << "" << R"("operator":{"cameraRights":{"3":"no"}},)"
+                                                << "operator.cameraRights: right 3 must be true or false";
+    }
+
+    void liveToolValuesMalformed()
+    {
+        QFETCH(QString, strCamera);
+        QFETCH(QString, strExtra);
+        QFETCH(QString, expected);
+        SitePieces pieces;
+        pieces.strCameras = QStringLiteral(R"([{"id":7,"guid":"K7","name":"Cam"%1}])")
+                                .arg(strCamera.isEmpty() ? QString() : QLatin1Char(',') + strCamera);
+        pieces.strExtra = strExtra;
+        SiteData data;
+        QString strError;
+        QVERIFY(!CSiteLoader::LoadFromJson(pieces.Json(), &data, &strError));
+        QVERIFY2(strError.contains(expected), qPrintable(strError));
     }
 
     // Playback values: a camera without them records continuously for 31
