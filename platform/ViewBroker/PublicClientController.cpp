@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "DoorGroupMgrModel.h"
 #include "IToolbarConfig.h"
 #include "LogicModel.h"
 
@@ -91,7 +92,38 @@ bool CPublicClientController::CheckAcsOperRight(int nPermissionType, int nValue,
         {{"permissionType", nPermissionType}, {"value", nValue},
          {"widget", pWidget ? pWidget->metaObject()->className() : QString()}, {"showWay", nShowWay}},
         bRight);
+    if (!bRight && nShowWay != 0) {
+        VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            QStringLiteral("No access control operation permission."), pWidget, false, false, false);
+    }
     return bRight;
+}
+
+bool CPublicClientController::AcsDoorControl(unsigned int nDoorID, int nCommand, bool bFlag)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::AcsDoorControl");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const bool bKnown = nDoorID <= 0x7FFFFFFFu && sim::CSite::Instance().FindDoor(static_cast<int>(nDoorID), nullptr);
+    const bool bSent = StandIn::Script::Instance().AnswerOr<bool>(kCall, bKnown);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"doorId", nDoorID}, {"command", nCommand}, {"flag", bFlag}}, bSent);
+    if (bSent) {
+        emit SignalDoorControl(nDoorID, nCommand, bFlag);
+    }
+    return bSent;
+}
+
+QAbstractItemModel* CPublicClientController::GetDoorGroupMgrModel()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetDoorGroupMgrModel");
+    CDoorGroupMgrModel* pModel = nullptr;
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        if (!m_pDoorGroupModel) m_pDoorGroupModel.reset(new CDoorGroupMgrModel());
+        m_pDoorGroupModel->Refresh();
+        pModel = m_pDoorGroupModel.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), pModel != nullptr);
+    return pModel;
 }
 
 void CPublicClientController::ShowFrame(const QString& strFromModule, const QString& strPluginName,
@@ -265,14 +297,26 @@ QString CPublicClientController::GetErrorInfoByCode(int nErrorModule, int nError
     return strText;
 }
 
+namespace {
+
+// Whether the site's operator holds camera right nRight on the camera.
+bool SiteGrantsCameraRight(int nRight, unsigned int nCameraID)
+{
+    sim::SiteCamera camera;
+    if (nCameraID > 0x7FFFFFFFu || !sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), &camera)) {
+        return false;
+    }
+    return camera.IsRightGranted(nRight);
+}
+
+} // namespace
+
 bool CPublicClientController::CheckCameraOperRight(int nRight, unsigned int nCameraID, const QString& strCameraName,
                                                    QWidget* pParent, int nShowWay)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::CheckCameraOperRight");
     StandIn::Script::Instance().ApplyDelay(kCall);
-    sim::SiteCamera camera;
-    bool bRight = nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), &camera)
-                  && camera.IsRightGranted(nRight);
+    bool bRight = SiteGrantsCameraRight(nRight, nCameraID);
     bRight = StandIn::Script::Instance().AnswerOr<bool>(kCall, bRight);
     StandIn::Journal::Instance().Record("ViewBroker", kCall,
         {{"right", nRight}, {"cameraId", nCameraID}, {"cameraName", strCameraName},
@@ -437,6 +481,23 @@ int CPublicClientController::GetTrackEnable(const vantreldesk::ICamera* pCamera,
     return nResult;
 }
 
+bool CPublicClientController::CheckCameraTime(const vantreldesk::ICamera* pCamera, QWidget* pParent)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::CheckCameraTime");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const bool bSet = pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true);
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, bSet);
+    if (!bSet && pCamera) {
+        VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            QStringLiteral("%1 Synchronizing the time failed.")
+                .arg(VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str())),
+            pParent, false, false, false);
+    }
+    return bSet;
+}
+
 bool CPublicClientController::IsEnableWheelControlZoom()
 {
     return ScriptedBool(QStringLiteral("CPublicClientController::IsEnableWheelControlZoom"), false);
@@ -488,6 +549,13 @@ QVariantMap CameraRecordArgs(int nLogType, const vantreldesk::CameraStruct& stru
 }
 
 } // namespace
+
+void CPublicClientController::WriteGroupCycleLog(int nLogType, const std::string& strCameraName, unsigned int nCameraID)
+{
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteGroupCycleLog"),
+        {{"logType", nLogType}, {"cameraId", nCameraID},
+         {"cameraName", VantrelGUIToolkit::ConvertToUnicode(strCameraName.c_str())}});
+}
 
 void CPublicClientController::WritePlaybackLog(int nLogType, const vantreldesk::CameraStruct& struCamera)
 {
