@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -167,6 +168,36 @@ struct SiteThermalRule
     float fDiff = 0.0f;
 };
 
+// The zero-channel zoom parameter of a device's channel as the device keeps
+// it: the zoom point (fractions) and two flag bytes (any value is kept).
+struct SiteZoomParam
+{
+    float fX = 0.0f;
+    float fY = 0.0f;
+    quint8 byFlagA = 0;         // 1: zoomed in
+    quint8 byFlagB = 0;         // 0: zoom switched off
+};
+
+// The alarm-host outputs of a camera's device: which outputs exist and the
+// state each reports (0 closed, 1 open; other values are passed on as they
+// are).
+struct SiteAlarmHost
+{
+    bool bElecLock = false;
+    bool bSiren = false;
+    int nElecLockState = 0;
+    int nSirenState = 0;
+};
+
+// Tracking of a camera: what the device's event ability says and the state
+// the host starts with.
+struct SiteTracking
+{
+    bool bSupported = false;    // the event ability's track part says so
+    int nAbilityError = 0;      // 0: the ability reads; 23: the device does not know the request; others fail
+    bool bEnabled = false;      // tracking on at start
+};
+
 struct SiteCamera
 {
     int nId = -1;
@@ -201,6 +232,16 @@ struct SiteCamera
     int nTalkChannelCount = 0; // voice channels of the camera's device
     bool bZeroChannel = false;
     bool bEagle = false;       // eagle-eye (panoramic) channel
+    bool bPanoramicSupport = true; // the preview library can show the panoramic view
+
+    // Live-view tools of the device.
+    SiteZoomParam zoom;        // the zero-channel zoom parameter (bZeroChannel cameras)
+    SiteAlarmHost alarmHost;   // the alarm-host outputs of the camera's device
+    SiteTracking tracking;
+    bool bManualThermometry = false; // the device measures at a clicked point
+    // Where a click can be measured (fractions of the picture); a click
+    // outside fails with the device's "out of the field" error.
+    QRectF rcThermometryField = QRectF(0.0, 0.0, 1.0, 1.0);
 
     QList<SiteOutage> lstOutages;
 
@@ -265,10 +306,30 @@ struct SiteCameraAlarm
     int nDurationMs = 0;
 };
 
+// The camera operation rights of an operator, by right code.
+struct SiteCameraRight
+{
+    static constexpr int kLive = 1;
+    static constexpr int kPtz = 2;
+    static constexpr int kSnapshot = 3;
+    static constexpr int kRecord = 4;
+    static constexpr int kVoiceTalk = 10;
+};
+
 struct SiteOperator
 {
     QString strName = QStringLiteral("admin");
     bool bAcsOperRight = true;
+    // The operator's camera rights (SiteCameraRight codes) for every camera;
+    // a code that is not listed is granted.
+    QMap<int, bool> mapCameraRights;
+
+    // A camera's own entry for the code wins; then the operator's; else granted.
+    bool IsCameraRightGranted(const SiteCamera& camera, int nRightCode) const
+    {
+        if (camera.mapRights.contains(nRightCode)) return camera.mapRights.value(nRightCode);
+        return mapCameraRights.value(nRightCode, true);
+    }
 };
 
 struct SiteData
