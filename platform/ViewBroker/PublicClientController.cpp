@@ -39,6 +39,11 @@ CPublicClientController::CPublicClientController()
     // The types of the signals below, for receivers on other threads.
     qRegisterMetaType<ID>("ID");
     qRegisterMetaType<ToolbarStruct>("ToolbarStruct");
+    // A new site starts its cameras' tracking from its own records.
+    connect(&sim::CSite::Instance(), &sim::CSite::SignalSiteLoaded, this, [this]() {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        m_mapTrack.clear();
+    });
 }
 CPublicClientController::~CPublicClientController() = default;
 
@@ -299,14 +304,15 @@ QString CPublicClientController::GetErrorInfoByCode(int nErrorModule, int nError
 
 namespace {
 
-// Whether the site's operator holds camera right nRight on the camera.
+// Whether the site's operator holds camera right nRight on the camera: the
+// camera's own entry for the code, else the operator's, else granted.
 bool SiteGrantsCameraRight(int nRight, unsigned int nCameraID)
 {
     sim::SiteCamera camera;
     if (nCameraID > 0x7FFFFFFFu || !sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), &camera)) {
         return false;
     }
-    return camera.IsRightGranted(nRight);
+    return sim::CSite::Instance().GetOperator().IsCameraRightGranted(camera, nRight);
 }
 
 } // namespace
@@ -446,17 +452,40 @@ void CPublicClientController::SetTelunoVoiceMessage(int nState, int nValue)
 namespace {
 constexpr int kTrackOn = 2;
 constexpr int kTrackOff = 1;
+
+// The site's tracking record of the camera; false for null or a camera the
+// site does not know.
+bool SiteTrackingOf(const vantreldesk::ICamera* pCamera, sim::SiteTracking* pOut)
+{
+    sim::SiteCamera camera;
+    if (!pCamera || !sim::CSite::Instance().FindCamera(pCamera->GetCameraID(), &camera)) return false;
+    *pOut = camera.tracking;
+    return true;
+}
+
+// Tells the operator that the camera's device refused a tracking request.
+void ShowTrackingFailure(const vantreldesk::ICamera* pCamera, QWidget* pParent)
+{
+    VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        QStringLiteral("The device does not support tracking."),
+        VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str()), QString(), pParent);
+}
 }
 
 int CPublicClientController::TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::TrackEnable");
+    StandIn::Script::Instance().ApplyDelay(kCall);
     int nResult = 0;
-    if (pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+    sim::SiteTracking tracking;
+    const bool bKnown = SiteTrackingOf(pCamera, &tracking);
+    if (bKnown && tracking.bSupported && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
         std::lock_guard<std::mutex> lock(m_mutexLookups);
-        bool& bOn = m_mapTrack[static_cast<unsigned int>(pCamera->GetCameraID())];
-        bOn = !bOn;
-        nResult = bOn ? kTrackOn : kTrackOff;
+        const auto it = m_mapTrack.emplace(static_cast<unsigned int>(pCamera->GetCameraID()), tracking.bEnabled).first;
+        it->second = !it->second;
+        nResult = it->second ? kTrackOn : kTrackOff;
+    } else if (bKnown && bShowError) {
+        ShowTrackingFailure(pCamera, pParent);
     }
     QVariantMap mapArgs = CameraArgs(pCamera);
     mapArgs.insert("showError", bShowError);
@@ -468,11 +497,16 @@ int CPublicClientController::TrackEnable(const vantreldesk::ICamera* pCamera, bo
 int CPublicClientController::GetTrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::GetTrackEnable");
+    StandIn::Script::Instance().ApplyDelay(kCall);
     int nResult = 0;
-    if (pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+    sim::SiteTracking tracking;
+    const bool bKnown = SiteTrackingOf(pCamera, &tracking);
+    if (bKnown && tracking.bSupported && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
         std::lock_guard<std::mutex> lock(m_mutexLookups);
         const auto it = m_mapTrack.find(static_cast<unsigned int>(pCamera->GetCameraID()));
-        nResult = it != m_mapTrack.end() && it->second ? kTrackOn : kTrackOff;
+        nResult = (it != m_mapTrack.end() ? it->second : tracking.bEnabled) ? kTrackOn : kTrackOff;
+    } else if (bKnown && bShowError) {
+        ShowTrackingFailure(pCamera, pParent);
     }
     QVariantMap mapArgs = CameraArgs(pCamera);
     mapArgs.insert("showError", bShowError);

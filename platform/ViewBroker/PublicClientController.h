@@ -133,7 +133,11 @@ public:
     void SetTelunoVoiceMessage(int nState, int nValue);
 
     // Tracking on the camera's device: TrackEnable toggles it and, like
-    // GetTrackEnable, answers 2 when tracking is on, 1 when off, 0 on failure.
+    // GetTrackEnable, answers 2 when tracking is on, 1 when off, 0 on failure
+    // (null, a camera the site does not know or whose device does not track,
+    // or a scripted false of the call's name); a device that does not track
+    // is told to the operator when bShowError is set. Each camera starts
+    // with the site's tracking state, again after a site load.
     int TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent);
     int GetTrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent);
 
@@ -268,7 +272,7 @@ private:
     int m_nLastErrorCode = 0;
     IToolbarConfig* m_pToolbarConfig = nullptr;
     std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
-    std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on
+    std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on, once toggled
     int m_nSnapshotPicType = 0;
     bool m_bEmailConfigured = true;
     struct KnownPicture { qint64 tTime = -1; unsigned int nCameraID = 0xFFFFFFFFu; };

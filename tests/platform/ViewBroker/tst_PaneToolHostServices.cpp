@@ -1,6 +1,7 @@
 // The host services behind the play window's tools: door commands handed to
 // the door page, the access-control right as the door items ask it, the
-// door group model, the camera cycle's log and the camera time.
+// door group model, tracking per camera, the camera cycle's log and the
+// camera time.
 #include <QtTest>
 
 #include <SimHost.h>
@@ -202,6 +203,48 @@ private slots:
         StandIn::Script::Instance().SetAnswer(QStringLiteral("CPublicClientController::GetDoorGroupMgrModel"), false, 1);
         QVERIFY(!Host()->GetDoorGroupMgrModel());
         QVERIFY(Host()->GetDoorGroupMgrModel());
+    }
+
+    // Each camera starts with the site's tracking state; toggling answers
+    // the new state (2 on, 1 off) and the state read follows it; a device
+    // that does not track answers 0 and, asked to show errors, says so.
+    void trackingPerCamera_data()
+    {
+        QTest::addColumn<bool>("bSupported");
+        QTest::addColumn<bool>("bEnabled");
+        QTest::addColumn<QList<int>>("lstAnswers");   // get, toggle, get, toggle
+        QTest::addColumn<int>("nNotices");
+        QTest::newRow("starts off") << true << false << QList<int>({1, 2, 2, 1}) << 0;
+        QTest::newRow("starts on") << true << true << QList<int>({2, 1, 1, 2}) << 0;
+        QTest::newRow("no tracking") << false << false << QList<int>({0, 0, 0, 0}) << 4;
+    }
+
+    void trackingPerCamera()
+    {
+        QFETCH(bool, bSupported);
+        QFETCH(bool, bEnabled);
+        QFETCH(QList<int>, lstAnswers);
+        QFETCH(int, nNotices);
+        sim::SiteData data = sim::CSiteLoader::DefaultSite();
+        for (sim::SiteCamera& c : data.lstCameras) {
+            c.tracking.bSupported = bSupported;
+            c.tracking.bEnabled = bEnabled;
+        }
+        sim::CSite::Instance().Load(data);
+        vantreldesk::ICamera* pCamera = Host()->GetICameraByID(101);
+        QWidget pane;
+        QList<int> lstGot;
+        lstGot << Host()->GetTrackEnable(pCamera, true, &pane) << Host()->TrackEnable(pCamera, true, &pane)
+               << Host()->GetTrackEnable(pCamera, true, &pane) << Host()->TrackEnable(pCamera, true, &pane);
+        QCOMPARE(lstGot, lstAnswers);
+        QCOMPARE(m_host.Calls(QStringLiteral("CInformationMgr::ShowLastErrorInfo")), nNotices);
+        // Another camera keeps its own state.
+        QCOMPARE(Host()->GetTrackEnable(Host()->GetICameraByID(102), false, &pane), lstAnswers.at(0));
+        QCOMPARE(Host()->TrackEnable(nullptr, true, &pane), 0);
+        // A site load starts again from the site's state.
+        Host()->TrackEnable(pCamera, false, &pane);
+        sim::CSite::Instance().Load(data);
+        QCOMPARE(Host()->GetTrackEnable(pCamera, false, &pane), lstAnswers.at(0));
     }
 
     void cycleLogNamesTheCamera()
