@@ -39,11 +39,12 @@ CPublicClientController::CPublicClientController()
     // The types of the signals below, for receivers on other threads.
     qRegisterMetaType<ID>("ID");
     qRegisterMetaType<ToolbarStruct>("ToolbarStruct");
-    // A new site starts its cameras' tracking from its own records.
+    // A new site starts its cameras' tracking from its own records. Direct:
+    // the controller may have been made on a thread without an event loop.
     connect(&sim::CSite::Instance(), &sim::CSite::SignalSiteLoaded, this, [this]() {
         std::lock_guard<std::mutex> lock(m_mutexLookups);
         m_mapTrack.clear();
-    });
+    }, Qt::DirectConnection);
 }
 CPublicClientController::~CPublicClientController() = default;
 
@@ -467,10 +468,11 @@ bool SiteTrackingOf(const vantreldesk::ICamera* pCamera, sim::SiteTracking* pOut
 void ShowTrackingFailure(const vantreldesk::ICamera* pCamera, QWidget* pParent)
 {
     VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(
-        QStringLiteral("The device does not support tracking."),
+        QStringLiteral("The device refused the tracking request."),
         VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str()), QString(), pParent);
 }
-}
+
+} // namespace
 
 int CPublicClientController::TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
 {
