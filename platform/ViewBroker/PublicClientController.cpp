@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "DoorGroupMgrModel.h"
 #include "IToolbarConfig.h"
 #include "LogicModel.h"
 
@@ -38,6 +39,12 @@ CPublicClientController::CPublicClientController()
     // The types of the signals below, for receivers on other threads.
     qRegisterMetaType<ID>("ID");
     qRegisterMetaType<ToolbarStruct>("ToolbarStruct");
+    // A new site starts its cameras' tracking from its own records. Direct:
+    // the controller may have been made on a thread without an event loop.
+    connect(&sim::CSite::Instance(), &sim::CSite::SignalSiteLoaded, this, [this]() {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        m_mapTrack.clear();
+    }, Qt::DirectConnection);
 }
 CPublicClientController::~CPublicClientController() = default;
 
@@ -91,7 +98,38 @@ bool CPublicClientController::CheckAcsOperRight(int nPermissionType, int nValue,
         {{"permissionType", nPermissionType}, {"value", nValue},
          {"widget", pWidget ? pWidget->metaObject()->className() : QString()}, {"showWay", nShowWay}},
         bRight);
+    if (!bRight && nShowWay != 0) {
+        VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            QStringLiteral("No access control operation permission."), pWidget, false, false, false);
+    }
     return bRight;
+}
+
+bool CPublicClientController::AcsDoorControl(unsigned int nDoorID, int nCommand, bool bFlag)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::AcsDoorControl");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const bool bKnown = nDoorID <= 0x7FFFFFFFu && sim::CSite::Instance().FindDoor(static_cast<int>(nDoorID), nullptr);
+    const bool bSent = StandIn::Script::Instance().AnswerOr<bool>(kCall, bKnown);
+    StandIn::Journal::Instance().Record("ViewBroker", kCall,
+        {{"doorId", nDoorID}, {"command", nCommand}, {"flag", bFlag}}, bSent);
+    if (bSent) {
+        emit SignalDoorControl(nDoorID, nCommand, bFlag);
+    }
+    return bSent;
+}
+
+QAbstractItemModel* CPublicClientController::GetDoorGroupMgrModel()
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::GetDoorGroupMgrModel");
+    CDoorGroupMgrModel* pModel = nullptr;
+    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+        if (!m_pDoorGroupModel) m_pDoorGroupModel.reset(new CDoorGroupMgrModel());
+        m_pDoorGroupModel->Refresh();
+        pModel = m_pDoorGroupModel.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), pModel != nullptr);
+    return pModel;
 }
 
 void CPublicClientController::ShowFrame(const QString& strFromModule, const QString& strPluginName,
@@ -265,14 +303,27 @@ QString CPublicClientController::GetErrorInfoByCode(int nErrorModule, int nError
     return strText;
 }
 
+namespace {
+
+// Whether the site's operator holds camera right nRight on the camera: the
+// camera's own entry for the code, else the operator's, else granted.
+bool SiteGrantsCameraRight(int nRight, unsigned int nCameraID)
+{
+    sim::SiteCamera camera;
+    if (nCameraID > 0x7FFFFFFFu || !sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), &camera)) {
+        return false;
+    }
+    return sim::CSite::Instance().GetOperator().IsCameraRightGranted(camera, nRight);
+}
+
+} // namespace
+
 bool CPublicClientController::CheckCameraOperRight(int nRight, unsigned int nCameraID, const QString& strCameraName,
                                                    QWidget* pParent, int nShowWay)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::CheckCameraOperRight");
     StandIn::Script::Instance().ApplyDelay(kCall);
-    sim::SiteCamera camera;
-    bool bRight = nCameraID <= 0x7FFFFFFFu && sim::CSite::Instance().FindCamera(static_cast<int>(nCameraID), &camera)
-                  && camera.IsRightGranted(nRight);
+    bool bRight = SiteGrantsCameraRight(nRight, nCameraID);
     bRight = StandIn::Script::Instance().AnswerOr<bool>(kCall, bRight);
     StandIn::Journal::Instance().Record("ViewBroker", kCall,
         {{"right", nRight}, {"cameraId", nCameraID}, {"cameraName", strCameraName},
@@ -402,17 +453,41 @@ void CPublicClientController::SetTelunoVoiceMessage(int nState, int nValue)
 namespace {
 constexpr int kTrackOn = 2;
 constexpr int kTrackOff = 1;
+
+// The site's tracking record of the camera; false for null or a camera the
+// site does not know.
+bool SiteTrackingOf(const vantreldesk::ICamera* pCamera, sim::SiteTracking* pOut)
+{
+    sim::SiteCamera camera;
+    if (!pCamera || !sim::CSite::Instance().FindCamera(pCamera->GetCameraID(), &camera)) return false;
+    *pOut = camera.tracking;
+    return true;
 }
+
+// Tells the operator that the camera's device refused a tracking request.
+void ShowTrackingFailure(const vantreldesk::ICamera* pCamera, QWidget* pParent)
+{
+    VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        QStringLiteral("The device refused the tracking request."),
+        VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str()), QString(), pParent);
+}
+
+} // namespace
 
 int CPublicClientController::TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::TrackEnable");
+    StandIn::Script::Instance().ApplyDelay(kCall);
     int nResult = 0;
-    if (pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+    sim::SiteTracking tracking;
+    const bool bKnown = SiteTrackingOf(pCamera, &tracking);
+    if (bKnown && tracking.bSupported && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
         std::lock_guard<std::mutex> lock(m_mutexLookups);
-        bool& bOn = m_mapTrack[static_cast<unsigned int>(pCamera->GetCameraID())];
-        bOn = !bOn;
-        nResult = bOn ? kTrackOn : kTrackOff;
+        const auto it = m_mapTrack.emplace(static_cast<unsigned int>(pCamera->GetCameraID()), tracking.bEnabled).first;
+        it->second = !it->second;
+        nResult = it->second ? kTrackOn : kTrackOff;
+    } else if (bKnown && bShowError) {
+        ShowTrackingFailure(pCamera, pParent);
     }
     QVariantMap mapArgs = CameraArgs(pCamera);
     mapArgs.insert("showError", bShowError);
@@ -424,17 +499,39 @@ int CPublicClientController::TrackEnable(const vantreldesk::ICamera* pCamera, bo
 int CPublicClientController::GetTrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::GetTrackEnable");
+    StandIn::Script::Instance().ApplyDelay(kCall);
     int nResult = 0;
-    if (pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+    sim::SiteTracking tracking;
+    const bool bKnown = SiteTrackingOf(pCamera, &tracking);
+    if (bKnown && tracking.bSupported && StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
         std::lock_guard<std::mutex> lock(m_mutexLookups);
         const auto it = m_mapTrack.find(static_cast<unsigned int>(pCamera->GetCameraID()));
-        nResult = it != m_mapTrack.end() && it->second ? kTrackOn : kTrackOff;
+        nResult = (it != m_mapTrack.end() ? it->second : tracking.bEnabled) ? kTrackOn : kTrackOff;
+    } else if (bKnown && bShowError) {
+        ShowTrackingFailure(pCamera, pParent);
     }
     QVariantMap mapArgs = CameraArgs(pCamera);
     mapArgs.insert("showError", bShowError);
     mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
     StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, nResult);
     return nResult;
+}
+
+bool CPublicClientController::CheckCameraTime(const vantreldesk::ICamera* pCamera, QWidget* pParent)
+{
+    static const QString kCall = QStringLiteral("CPublicClientController::CheckCameraTime");
+    StandIn::Script::Instance().ApplyDelay(kCall);
+    const bool bSet = pCamera && StandIn::Script::Instance().AnswerOr<bool>(kCall, true);
+    QVariantMap mapArgs = CameraArgs(pCamera);
+    mapArgs.insert("parent", pParent ? pParent->metaObject()->className() : QString());
+    StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, bSet);
+    if (!bSet && pCamera) {
+        VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            QStringLiteral("%1 Synchronizing the time failed.")
+                .arg(VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str())),
+            pParent, false, false, false);
+    }
+    return bSet;
 }
 
 bool CPublicClientController::IsEnableWheelControlZoom()
@@ -488,6 +585,13 @@ QVariantMap CameraRecordArgs(int nLogType, const vantreldesk::CameraStruct& stru
 }
 
 } // namespace
+
+void CPublicClientController::WriteGroupCycleLog(int nLogType, const std::string& strCameraName, unsigned int nCameraID)
+{
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::WriteGroupCycleLog"),
+        {{"logType", nLogType}, {"cameraId", nCameraID},
+         {"cameraName", VantrelGUIToolkit::ConvertToUnicode(strCameraName.c_str())}});
+}
 
 void CPublicClientController::WritePlaybackLog(int nLogType, const vantreldesk::CameraStruct& struCamera)
 {

@@ -18,8 +18,10 @@
 
 #include "ToolbarStruct.h"
 
+class QAbstractItemModel;
 class QWidget;
 class CLogicModel;
+class CDoorGroupMgrModel;
 class IToolbarConfig;
 
 // The host's camera id (0xFFFFFFFF: none).
@@ -57,12 +59,30 @@ public:
 
     // Rights: true when the operator holds the right. A scripted answer
     // ("CPublicClientController::CheckAcsOperRight") overrides the site's operator.
+    // On a refusal with nShowWay other than 0 the host tells the operator (a
+    // notice in the information area); way 0 shows nothing.
     bool CheckAcsOperRight(int nPermissionType, int nValue, QWidget* pWidget, int nShowWay);
 
+    // A door command that a part of the client other than the door page asks
+    // for (the play window's door items): door id, command type (1 open or
+    // close, 2 remain open or closed) and flag (true open). The host hands
+    // it to the door page through SignalDoorControl, whose OnDoorControl
+    // sends it to the controller. False, and no signal, for a door the site
+    // does not know or when the script says false
+    // ("CPublicClientController::AcsDoorControl"). Journalled.
+    bool AcsDoorControl(unsigned int nDoorID, int nCommand, bool bFlag);
+
+    // The host's door group model: the door groups with their doors (role
+    // 824 the door id; see CDoorGroupMgrModel). Null when the script says
+    // false ("CPublicClientController::GetDoorGroupMgrModel"). Created on
+    // first use on the caller's (GUI) thread and kept by the controller;
+    // each call brings it up to date with the site's groups.
+    QAbstractItemModel* GetDoorGroupMgrModel();
+
     // A camera right of the operator (nRight: the right code; 1 live view,
-    // 2 PTZ, 3 snapshot, 10 voice talk, ...). The site's camera lists its
-    // rights per code (a code it does not list is granted); a scripted
-    // answer ("CPublicClientController::CheckCameraOperRight") overrides it.
+    // 2 PTZ, 3 snapshot, 4 recording, 10 voice talk, ...), decided by the
+    // site for a camera it knows (false for any other id); a scripted answer
+    // ("CPublicClientController::CheckCameraOperRight") overrides it.
     // On a refusal the host tells the operator (nShowWay 1: a notice in the
     // information area, 0: nothing).
     bool CheckCameraOperRight(int nRight, unsigned int nCameraID, const QString& strCameraName,
@@ -113,9 +133,19 @@ public:
     void SetTelunoVoiceMessage(int nState, int nValue);
 
     // Tracking on the camera's device: TrackEnable toggles it and, like
-    // GetTrackEnable, answers 2 when tracking is on, 1 when off, 0 on failure.
+    // GetTrackEnable, answers 2 when tracking is on, 1 when off, 0 on failure
+    // (null, a camera the site does not know or whose device does not track,
+    // or a scripted false of the call's name); a device that does not track
+    // is told to the operator when bShowError is set. Each camera starts
+    // with the site's tracking state, again after a site load.
     int TrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent);
     int GetTrackEnable(const vantreldesk::ICamera* pCamera, bool bShowError, QWidget* pParent);
+
+    // Sets the camera's clock to the client's time; journalled with the
+    // camera and the parent. False for null or when the script says false
+    // ("CPublicClientController::CheckCameraTime"); then the host tells the
+    // operator.
+    bool CheckCameraTime(const vantreldesk::ICamera* pCamera, QWidget* pParent);
 
     // The host's options for the play windows; scriptable by the call's name
     // (bools). Wheel zoom: off; the play-window tool bar: shown; access
@@ -133,6 +163,11 @@ public:
     // The host's operation log of live view: log type 200 preview started,
     // 201 stopped, ...; the camera journalled as its id and name.
     void WriteLiveViewLog(int nLogType, const vantreldesk::CameraStruct& struCamera);
+
+    // The host's operation log of a camera cycle on a play window: 202
+    // started, 203 paused, 208 resumed, 207 stopped; the camera the entry is
+    // written for by name (local code page) and id.
+    void WriteGroupCycleLog(int nLogType, const std::string& strCameraName, unsigned int nCameraID);
 
     // The host's operation log of playback: 802 playback started, 803
     // stopped or failed, ...; journalled with the camera's id and name.
@@ -216,7 +251,8 @@ signals:
     void SignalClientAlarmEventUrl(unsigned int nAlarmId, unsigned int nPictureKind,
                                    const vantreldesk::StrGUID& guidDevice, const QString& strUrl,
                                    time_t tAlarmTime, unsigned int nReserved);
-    // A door command raised by the host itself: door id, command type, open flag.
+    // A door command raised by the host (AcsDoorControl): door id, command
+    // type, open flag. The door page commands that door.
     void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
     // A voice talk with a camera started or stopped: through the device
     // channel, and IP talk.
@@ -231,11 +267,12 @@ private:
     std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
     std::map<std::string, std::unique_ptr<vantreldesk::IAbstractMorvDevice>> m_mapDevices;
     std::unique_ptr<CLogicModel> m_pEncodeGroupModel;
+    std::unique_ptr<CDoorGroupMgrModel> m_pDoorGroupModel;
     QString m_strLastError;
     int m_nLastErrorCode = 0;
     IToolbarConfig* m_pToolbarConfig = nullptr;
     std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
-    std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on
+    std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on, once toggled
     int m_nSnapshotPicType = 0;
     bool m_bEmailConfigured = true;
     struct KnownPicture { qint64 tTime = -1; unsigned int nCameraID = 0xFFFFFFFFu; };

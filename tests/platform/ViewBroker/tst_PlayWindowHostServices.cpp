@@ -2,6 +2,7 @@
 // camera rights per code, the camera's record and device values, the channel
 // information, voice talk states, the tool-bar configuration and the
 // operation log's camera, the e-mail settings and the e-mail dialog.
+// Camera rights: the camera's own entry for a code, else the operator's.
 #include <QtTest>
 
 #include <Featurix/ChannelInfoAbility.h>
@@ -55,9 +56,11 @@ private slots:
         QTest::addColumn<QVariant>("vScripted");
         QTest::addColumn<bool>("bExpected");
         QTest::newRow("listed as denied") << 102u << 1 << QVariant() << false;
-        QTest::newRow("listed as granted") << 102u << 2 << QVariant() << true;
-        QTest::newRow("not listed: granted") << 102u << 10 << QVariant() << true;
+        QTest::newRow("camera's grant wins over the operator's") << 102u << 2 << QVariant() << true;
+        QTest::newRow("operator's denial") << 102u << 10 << QVariant() << false;
+        QTest::newRow("listed nowhere: granted") << 102u << 4 << QVariant() << true;
         QTest::newRow("other camera: own list") << 101u << 1 << QVariant() << true;
+        QTest::newRow("other camera: operator's denial") << 101u << 2 << QVariant() << false;
         QTest::newRow("unknown camera") << 999u << 1 << QVariant() << false;
         QTest::newRow("no camera id") << 0xFFFFFFFFu << 1 << QVariant() << false;
         QTest::newRow("script grants a denied right") << 102u << 1 << QVariant(true) << true;
@@ -70,7 +73,12 @@ private slots:
         QFETCH(int, nRight);
         QFETCH(QVariant, vScripted);
         QFETCH(bool, bExpected);
-        LoadSiteWith([](sim::SiteCamera& c) { c.mapRights = {{1, false}, {2, true}}; });
+        sim::SiteData data = sim::CSiteLoader::DefaultSite();
+        data.op.mapCameraRights = {{sim::SiteCameraRight::kPtz, false}, {sim::SiteCameraRight::kVoiceTalk, false}};
+        for (sim::SiteCamera& c : data.lstCameras) {
+            if (c.nId == 102) c.mapRights = {{1, false}, {2, true}};
+        }
+        sim::CSite::Instance().Load(data);
         if (vScripted.isValid()) {
             StandIn::Script::Instance().SetAnswer(QStringLiteral("CPublicClientController::CheckCameraOperRight"),
                                                   vScripted, 1);
