@@ -509,6 +509,11 @@ bool CBasePreview::StopPreview()
     d.nPort = -1;
     d.vecThermalRules.clear();
     {
+        // Records pushed for the stream that ended are not handed to the next one.
+        std::lock_guard<std::mutex> lock(d.mutexPushed);
+        d.dequePushed.clear();
+    }
+    {
         std::lock_guard<std::mutex> lock(d.mutexEagle);
         d.bEagleOn = false;
     }
