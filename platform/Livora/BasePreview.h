@@ -14,10 +14,15 @@
 // may change its registration: it does not wait for itself).
 //
 // Every call is journalled (library "Livora", calls "CBasePreview::<name>");
-// each notification as "PreviewStateChanged" with its record. Scripts:
-// "CBasePreview::StartPreview" answers false (fails with a general text) or a
-// text (fails with that text, which GetErrorInfo of the host then gives);
-// delays apply to it.
+// each notification as "PreviewStateChanged" with its record, each finished
+// record file as "RecordWritten", each thermometry result handed over as
+// "ThermometricData". Scripts: "CBasePreview::StartPreview", "Snapshot",
+// "StartRecord", "OpenSound", "EagleEyeSetParam", "EagleEyeRotate" and
+// "GetTemperatureData" answer false (fail with a general text) or a text
+// (fail with that text, which GetErrorInfo of the host then gives); delays
+// apply to them. "CBasePreview::IsSupportFishEyeAndEagleFuc" answers a bool;
+// "CBasePreview::ThermometricDataLength" (read at each registration) the
+// length the thermometry records carry (the result stays 8540 bytes).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -94,38 +99,60 @@ public:
     // The picture size of the running stream; false when none runs.
     bool GetPictureSize(int& nWidth, int& nHeight) const;
 
-    // Recording and sound: states (the simulated cameras write no file and
-    // have no sound); each change is notified (2, 3, 9, 10) by the worker.
+    // Recording: StartRecord opens <capture folder>/record/cam<id>_<NNNN>.mp4
+    // (the first free NNNN) and writes the camera's frames into it at its
+    // picture size and rate, the file's creation time the start; the worker
+    // notifies 2. True while recording already; false without a preview or
+    // when the file cannot be created. StopRecord writes the file's index,
+    // then the worker notifies 3 and 4 with the file's path (local code
+    // page); false when no recording runs. A stop of the preview finishes a
+    // recording the same way, before its 1.
     bool IsRecord() const;
     bool StartRecord();
     bool StopRecord();
+    // Sound: a state of the running stream (the simulated cameras have no
+    // sound); each change is notified (9, 10) by the worker.
     bool IsOpenSound() const;
     bool OpenSound();
     bool CloseSound();
 
-    // A snapshot of the frame last shown, written as a JPEG picture into the
-    // host's capture folder; false when no frame was shown yet or the file
-    // cannot be written. GetLastSnapshotPath: the last picture written.
+    // A snapshot of the frame last shown (at window size, with what is
+    // drawn over it) as <capture folder>/snapshot/cam<id>_<yyyyMMddhhmmsszzz>
+    // .jpg, ".bmp" when the host's picture type is 1; false when no frame
+    // was shown yet or the file cannot be written. GetLastSnapshotPath: the
+    // last picture (local code page), which the host may rename and set.
     bool Snapshot();
     std::string GetLastSnapshotPath() const;
+    void SetLastSnapshotPath(const std::string& strPath);
 
     // Eagle eye: the device is an eagle-eye device; the panoramic view.
     void SetDeviceIsEagle(bool bEagle);
     bool IsDeviceEagle() const;
-    // Whether the library can show fish-eye and eagle-eye views here (the
-    // simulated streams have no panoramic picture: false).
+    // Whether the library can show fish-eye and eagle-eye views here (true:
+    // the panoramic view is shown in the frames' OSD).
     bool IsSupportFishEyeAndEagleFuc() const;
+    // The panoramic view of an eagle-eye device's running preview: the
+    // parameter's first byte switches it on (non-zero) or off; while on, the
+    // frames show the mode and the rotation so far. False without a preview,
+    // for a device that is no eagle-eye device or without a parameter.
     bool EagleEyeSetParam(int nMode, void* pParam);
+    // Adds a rotation (horizontal, vertical, zoom steps) to the panoramic
+    // view; false without a preview or while the view is off.
     bool EagleEyeRotate(tagTAVRIXSRTransformParam* pParam);
 
-    // Thermometry: the callback of the stream's additional data for a play
-    // port (null: none), the read-out at a point and the fire point display.
-    // The simulated streams carry no thermometry.
+    // Thermometry: the callback of the stream's additional data (null:
+    // none), called with the port given here; see the threads above. While
+    // one is registered, the worker of a thermal camera's stream hands it
+    // the camera's thermometry result once a second (an AdditionDataInfo of
+    // 8540 bytes and the record's length). OpenShowRegion draws the camera's
+    // rules and their temperatures into the frames. GetTemperatureData reads
+    // the rule at the point (fractions of a picture of nWidth x nHeight) with
+    // the values of the frame shown; false without a preview or a rule there.
     bool RegisterThermometricDataFun(long nPort, ThermometricDataFun pfnData, void* pUser);
     bool GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX, float fY);
     bool SetFirePointInfo(int nMask, bool bShow);
 
-    // The cloud service's session of the stream; empty for a device stream.
+    // The session text of the stream's talk and PTZ calls (one fixed text).
     std::string GetTelunoSession() const;
 
     FrameCounters GetFrameCounters() const;
@@ -134,6 +161,12 @@ public:
     // running preview of the camera, which sends it in order with its own.
     // Returns how many previews took it.
     static int InjectNotification(uint32_t nCameraID, int nCode, int nErrorModule, int nErrorCode);
+    // For tests: hands a thermometry record to the worker of every running
+    // preview of the camera, which passes it to the registered callback in
+    // order with its own: nBytes bytes copied from pData (null: a record
+    // without data pointer) and nDataLen as the record's length, whatever
+    // the bytes are. Returns how many previews took it.
+    static int PushThermometricData(uint32_t nCameraID, const char* pData, int nBytes, int32_t nDataLen);
     // Previews running now in this process.
     static int RunningPreviewCount();
 
