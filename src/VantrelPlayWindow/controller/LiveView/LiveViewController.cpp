@@ -15,18 +15,15 @@
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
 
+#include "controller/LiveView/LiveViewControllerHelpers.h"
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/LiveViewMenuMgr.h"
+
+using namespace LiveViewControllerHelpers;
 
 namespace {
 
 using Menu = CLiveViewMenuMgr;
-
-// The host's camera rights the controller asks for, and how a refusal is
-// shown (the host tells the operator itself).
-const int kRightLiveView = 1;
-const int kRightRecord = 4;
-const int kShowRefusal = 1;
 
 // Operation-log types of live view.
 const int kLogLiveViewStart = 200;
@@ -42,21 +39,6 @@ const int kMainStream = 0;
 const int kSubStream = 1;
 const int kCloudMainStream = 12;
 const int kCloudSubStream = 10;
-
-CPublicClientController* Host()
-{
-    return CObjectSingleton<CPublicClientController>::Instance();
-}
-
-ViewBroker::CInformationMgr* Notices()
-{
-    return CUiSingleton<ViewBroker::CInformationMgr>::Instance();
-}
-
-QString CameraName(const vantreldesk::ICamera* pCamera)
-{
-    return pCamera ? VantrelGUIToolkit::ConvertToUnicode(pCamera->GetCameraName().c_str()) : QString();
-}
 
 void SetEnabled(CLiveViewMenuMgr* pMenuMgr, std::initializer_list<int> lstTypes, bool bEnabled)
 {
@@ -473,21 +455,6 @@ void CLiveViewController::OnRecordSpaceNotEnough()
     // The notice comes with the library's code 5 instead.
 }
 
-void CLiveViewController::OnMenuShow()
-{
-    if (!m_pMenuMgr || !PreviewingCamera()) {
-        return;
-    }
-    // The track item follows the device's tracking once tracking is built;
-    // the panoramic view is offered for eagle-eye cameras.
-    m_pMenuMgr->SetActionVisible(Menu::ActionPanoramicView, m_bEagle);
-}
-
-void CLiveViewController::OnDrawDigitalZoom(const QVector<Avcore::Sharp>& vecSharps)
-{
-    SetRegion(vecSharps);
-}
-
 void CLiveViewController::UpdateRecordAction()
 {
     if (m_pMenuMgr && m_pPreview->IsPreview()) {
@@ -515,128 +482,4 @@ ID CLiveViewController::PreviewCameraId() const
 {
     const vantreldesk::ICamera* pCamera = m_pPreview->GetPreviewCamera();
     return pCamera ? static_cast<ID>(pCamera->GetCameraID()) : kNoCamera;
-}
-
-bool CLiveViewController::IsRecording() const
-{
-    return m_pPreview->IsRecord();
-}
-
-bool CLiveViewController::StartRecording()
-{
-    const vantreldesk::ICamera* pCamera = PreviewingCamera();
-    if (!pCamera) {
-        return false;
-    }
-    CPublicClientController* pHost = Host();
-    if (!pHost->CheckCameraOperRight(kRightRecord, static_cast<ID>(pCamera->GetCameraID()), CameraName(pCamera),
-                                     m_pParent, kShowRefusal)) {
-        return false;
-    }
-    if (m_pPreview->IsRecord() || m_pPreview->StartRecord()) {
-        return true;
-    }
-    Notices()->ShowLastErrorInfo(pHost->GetErrorInfo(), CameraName(pCamera), QObject::tr("start recording failed."),
-                                 m_pParent);
-    return false;
-}
-
-void CLiveViewController::StopRecording()
-{
-    if (m_pPreview->IsRecord()) {
-        m_pPreview->StopRecord();
-    }
-}
-
-int CLiveViewController::GetRecordType() const
-{
-    return m_pPreview->IsRecord() ? ManualRecord : StopRecord;
-}
-
-bool CLiveViewController::OpenSound()
-{
-    if (!m_pPreview->IsPreview()) {
-        return false;
-    }
-    if (m_pPreview->IsOpenSound() || m_pPreview->OpenSound()) {
-        return true;
-    }
-    if (const vantreldesk::ICamera* pCamera = m_pPreview->GetPreviewCamera()) {
-        Notices()->ShowLastErrorInfo(Host()->GetErrorInfo(), CameraName(pCamera), QObject::tr("Open sound failed."),
-                                     m_pParent);
-    }
-    return false;
-}
-
-std::string CLiveViewController::GetTalkSession() const
-{
-    return m_pPreview ? m_pPreview->GetTelunoSession() : std::string();
-}
-
-bool CLiveViewController::SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom)
-{
-    return m_pPreview->SetDisplayRegion(fLeft, fTop, fRight, fBottom);
-}
-
-bool CLiveViewController::SetRegion(const QVector<Avcore::Sharp>& vecSharps)
-{
-    if (!m_pPreview) {
-        return false;
-    }
-    const std::vector<Avcore::Sharp> vecCopy(vecSharps.cbegin(), vecSharps.cend());
-    return m_pPreview->SetRegion(vecCopy, 0);
-}
-
-bool CLiveViewController::RegisterDrawFun(Livora::DrawFun pfnDraw, void* pUser)
-{
-    if (!PreviewingCamera()) {
-        return false;
-    }
-    m_pPreview->RegisterDrawFun(pfnDraw, pUser);
-    return true;
-}
-
-void CLiveViewController::RefreshPlay()
-{
-    m_pPreview->RefreshPlay();
-}
-
-void CLiveViewController::ClearAllBuffer()
-{
-    if (m_pPreview) {
-        m_pPreview->ClearAllBuffer();
-    }
-}
-
-bool CLiveViewController::SetFirePointInfo(int nMask, bool bShow)
-{
-    return m_pPreview && m_pPreview->SetFirePointInfo(nMask, bShow);
-}
-
-bool CLiveViewController::IsSupportManualThermometry() const
-{
-    // The host's device ability record carries no manual-thermometry flag
-    // for any device it knows, so no device measures at a point.
-    return false;
-}
-
-bool CLiveViewController::GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX,
-                                             float fY)
-{
-    return m_pPreview->GetTemperatureData(struData, nWidth, nHeight, fX, fY);
-}
-
-bool CLiveViewController::IsCycle() const
-{
-    return false;
-}
-
-bool CLiveViewController::IsCyclePaused() const
-{
-    return false;
-}
-
-void CLiveViewController::StopCycle()
-{
-    // No cycle runs (see IsCycle), so there is nothing to stop or to log.
 }

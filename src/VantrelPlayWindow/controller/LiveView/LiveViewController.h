@@ -5,9 +5,11 @@
 // and the pane's live-view operations (start, stop, recording and sound
 // state, display region, shapes and draw callback over the video).
 #include <atomic>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QObject>
 #include <QVector>
@@ -15,6 +17,7 @@
 
 #include <Avcore/Sharp.h>
 #include <Avcore/TemperatureData.h>
+#include <Livora/EagleEyeParam.h>
 #include <Livora/PlayCallbacks.h>
 #include <Livora/PreviewObserver.h>
 #include <ViewBroker/PublicClientController.h>   // ID
@@ -32,6 +35,10 @@ class CPreviewICamera;
 namespace vantreldesk {
 class ICamera;
 }
+namespace VantrelPlayWindow {
+class CPreviewCycleWrapper;
+}
+class CThermometricData;
 
 // The name under which the event travels in the signal signatures.
 using VantrelPlayWindow::CLiveViewEvent;
@@ -87,14 +94,33 @@ public:
     // The preview object (never null while the controller lives).
     Livora::CPreviewICamera* GetPreview() const { return m_pPreview.get(); }
 
+    // Captures of the running preview. Snapshot: of that camera, with the
+    // notice and the snapshot log; the other three work on the previewed
+    // camera (false, or nothing, without one).
+    bool Snapshot(const vantreldesk::ICamera* pCamera);
+    bool SnapshotPreviewCamera();
+    bool CustomSnapshot();
+    void EmailSnapshot();
+    bool PrintSnapshot();
+
     // Recording and sound of the running preview.
     bool IsRecording() const;
     bool StartRecording();
     void StopRecording();
     int GetRecordType() const;
+    // A finished record file (library code 4): renamed after its begin and
+    // end, given a thumbnail, logged and announced.
+    void SetRecordFinishFileState(const CLiveViewEvent& event);
     bool OpenSound();
+    // Voice talk: bCameraTalk true talks with the camera's device channel
+    // (the channel set before), false is IP talk. A running talk of the
+    // asked kind stops; one of the other kind stops first.
+    bool ToggleVoiceTalk(bool bCameraTalk);
+    void SetVoiceChannel(uint uChannel);
     // The preview's cloud session text, passed with every voice-talk call.
     std::string GetTalkSession() const;
+    // Whether the host reports any voice talk.
+    static bool IsVoiceTalk();
 
     // The picture and what is drawn over it.
     bool SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);
@@ -105,16 +131,46 @@ public:
     void RefreshPlay();
     void ClearAllBuffer();
     bool SetFirePointInfo(int nMask, bool bShow);
+    // The thermometry results of the stream go to the target (the pane's,
+    // not owned) until unregistered; unregistering returns after a callback
+    // in progress.
+    bool RegisterThermometricData(CThermometricData* pTarget);
+    void UnregisterThermometricData();
+    // The library's thermometry callback (its thread); pUser: the target.
+    static void ThermometricDataCallback(long nPort, const Livora::AdditionDataInfo* pInfo, void* pUser);
     // Manual thermometry: whether the previewed camera's device measures at
     // a point, and the read-out at a point of a picture of the given size.
     bool IsSupportManualThermometry() const;
     bool GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX, float fY);
 
-    // Camera cycling. No cycle object exists in this module yet, so no cycle
-    // ever runs: IsCycle() is false and StopCycle() has nothing to stop.
+    // Eagle eye (fisheye) view of the running preview.
+    bool EagleEyeRotate(tagTAVRIXSRTransformParam* pParam);
+    bool EagleEyeSetParam(int nMode, void* pParam);
+    // Tracking of the previewed camera: 2 enabled, 1 disabled, 0 no preview.
+    int ToggleTrack();
+    int GetTrackEnable();
+
+    // Zoom of a zero channel through the device's zoom parameter; they act
+    // only on a previewed zero channel.
+    bool IsZeroChannelZoomAvailable();
+    bool IsZeroChannelZoomOff();
+    bool ZeroChannelZoom(float fX, float fY, bool bFlag);
+
+    // Whether the stream key stored for an encrypted camera is not the one
+    // its device expects (the device refused the check with its error 1111).
+    bool CheckStreamKeyInvalid(const vantreldesk::ICamera* pCamera);
+
+    // Camera cycling on the pane's display window (ids resolved through the
+    // pane's plugin; one that does not resolve is an empty queue entry).
+    bool StartCycle(const std::vector<uint>& vecCameraIds, int nStreamType, int nCycleSeconds);
+    void StopCycle();
+    bool PauseOrResumeCycle();
+    bool InsertCameraToCycle(uint uCameraId, int nIndex);
     bool IsCycle() const;
     bool IsCyclePaused() const;
-    void StopCycle();
+    bool IsCameraInCycle(uint uCameraId) const;
+    bool TemporaryPreview(uint uCameraId, int nStreamType);
+    void SetStreamType(int nStreamType);
 
 signals:
     void SignalUpdateLiveViewState(const CLiveViewEvent& event);
@@ -145,6 +201,12 @@ private:
     const vantreldesk::ICamera* PreviewingCamera() const;
     // The id of the preview object's camera; kNoCamera when none is set.
     ID PreviewCameraId() const;
+    // A cycle log entry of the given type for the first queued camera with an id.
+    void WriteCycleLog(int nLogType);
+
+    // --- captures and recording: private helpers ---
+
+    // --- view, eagle eye, tracking, stream key, cycling: private helpers ---
 
     QWidget* m_pParent = nullptr;
     QWidget* m_pDisplayWidget = nullptr;
@@ -156,4 +218,7 @@ private:
     CLiveViewControllerPlugin* m_pPlugin = nullptr;
     time_t m_tRecordStart = 0;
     bool m_bEagle = false;
+    uint m_uVoiceChannel = 0;
+    // Owned; created by the constructor, deleted by the destructor.
+    VantrelPlayWindow::CPreviewCycleWrapper* m_pCycleWrapper = nullptr;
 };
