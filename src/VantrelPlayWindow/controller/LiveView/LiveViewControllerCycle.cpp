@@ -24,7 +24,10 @@ bool CLiveViewController::StartCycle(const std::vector<uint>& vecCameraIds, int 
     if (!m_pPlugin) {
         return false;
     }
-    if (m_pPreview->IsPreview()) {
+    // A running preview is stopped first, and with it a running cycle, also
+    // one that shows nothing (no camera of its queue started): the library
+    // takes no parameters while a cycle runs.
+    if (m_pPreview->IsPreview() || IsCycle()) {
         StopPreview();
     }
     // An id the plugin does not resolve stays in the queue as an empty

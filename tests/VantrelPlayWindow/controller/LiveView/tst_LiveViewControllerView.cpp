@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -90,16 +92,16 @@ vantreldesk::ICamera* Camera(unsigned int nId)
     return Host()->CameraObject(static_cast<int>(nId));
 }
 
-// Everything the stand-ins were told, as one text.
+// Everything the stand-ins were told and answered, as one text, with the
+// lists and records among the arguments written out in full.
 QString JournalText()
 {
     QString str;
     for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries()) {
-        str += entry.strCall + QLatin1Char(' ');
-        for (auto it = entry.mapArgs.cbegin(); it != entry.mapArgs.cend(); ++it) {
-            str += it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char(' ');
-        }
-        str += entry.vResult.toString() + QLatin1Char('\n');
+        const QJsonObject objEntry{{QStringLiteral("call"), entry.strCall},
+                                   {QStringLiteral("args"), QJsonObject::fromVariantMap(entry.mapArgs)},
+                                   {QStringLiteral("result"), QJsonValue::fromVariant(entry.vResult)}};
+        str += QString::fromUtf8(QJsonDocument(objEntry).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
     }
     return str;
 }

@@ -231,6 +231,22 @@ private slots:
         }
     }
 
+    void aNewCycleReplacesOneThatShowsNothing()
+    {
+        // The running cycle has no preview (its one camera does not resolve):
+        // it still goes as a whole before the new one starts.
+        CPane pane;
+        QSignalSpy spyState(pane.pController.get(), &CLiveViewController::SignalUpdateCycleState);
+        QVERIFY(pane.pController->StartCycle({kUnknown}, kStreamType, 1));
+        QVERIFY(!pane.pController->GetPreview()->IsPreview());
+
+        QVERIFY(pane.pController->StartCycle({kEntrance, kLobby}, kStreamType, 1));
+        QCOMPARE(States(spyState), (QList<int>{CLiveViewController::Cycling, CLiveViewController::CycleStopped,
+                                               CLiveViewController::Cycling}));
+        QCOMPARE(ShownCameras(), QList<int>{static_cast<int>(kEntrance)});
+        QCOMPARE(CycleLog(), QStringList{"202:101"});
+    }
+
     void stopPreviewStopsTheCycleWithoutLiveViewLog()
     {
         CPane pane;
