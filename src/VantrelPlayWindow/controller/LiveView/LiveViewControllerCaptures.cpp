@@ -201,16 +201,23 @@ bool CLiveViewController::CustomSnapshot()
     const QString strPath = FromLocal(m_pPreview->GetLastSnapshotPath());
     const QString strName = strPath.mid(FileNameStart(strPath));
 
-    VantrelPlayWindow::CCustomCaptureDialog dlg(m_pDisplayWidget);
-    dlg.SetTitle(tr("Custom Snapshot"));
-    dlg.SetText(strName);
-    dlg.SetValidator(new VantrelGUIToolkit::CRegExpValidator(kCustomNameBytes, &dlg));
-    dlg.SetPicture(strPath, strName);
-    if (dlg.exec() != QDialog::Accepted) {
+    // The dialog is a child of the video widget: should the pane close while
+    // it runs, it goes with the widget, and this controller may go too.
+    // Both are held weakly, and neither is touched once gone.
+    const QPointer<CLiveViewController> pSelf(this);
+    const QPointer<VantrelPlayWindow::CCustomCaptureDialog> pDialog =
+        new VantrelPlayWindow::CCustomCaptureDialog(m_pDisplayWidget);
+    pDialog->SetTitle(tr("Custom Snapshot"));
+    pDialog->SetText(strName);
+    pDialog->SetValidator(new VantrelGUIToolkit::CRegExpValidator(kCustomNameBytes, pDialog.data()));
+    pDialog->SetPicture(strPath, strName);
+    const int nResult = pDialog->exec();
+    const QString strNewPath = pDialog ? pDialog->GetFilePath() : QString();
+    delete pDialog.data();
+    if (!pSelf || nResult != QDialog::Accepted) {
         // A cancel has deleted the picture already.
         return false;
     }
-    const QString strNewPath = dlg.GetFilePath();
     const std::string strLocalPath = ToLocal(strNewPath);
     m_pPreview->SetLastSnapshotPath(strLocalPath);
     Notices()->ShowSnapshotAtScreenRightBottom(strNewPath, m_pParent);

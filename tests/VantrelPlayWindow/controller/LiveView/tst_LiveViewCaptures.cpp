@@ -5,11 +5,13 @@
 // test, so each text shows the context it was translated in.
 #include <memory>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <MarkingTranslator.h>
@@ -306,6 +308,41 @@ private slots:
             QCOMPARE(SnapshotNotices(), QStringList());
             QCOMPARE(SnapshotLog(), QStringList());
         }
+    }
+
+    void customSnapshotPaneClosed_data()
+    {
+        QTest::addColumn<bool>("controllerToo");
+        QTest::newRow("video widget closed") << false;
+        QTest::newRow("pane closed, controller and video widget") << true;
+    }
+
+    // The pane closes while the name is asked: the dialog goes with its
+    // parent, and the snapshot ends untold and unlogged.
+    void customSnapshotPaneClosed()
+    {
+        QFETCH(bool, controllerToo);
+        CPane pane;
+        QVERIFY(pane.Preview());
+        CLiveViewController* pController = pane.pController.get();
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&]() {
+            if (!qobject_cast<VantrelPlayWindow::CCustomCaptureDialog*>(QApplication::activeModalWidget())) {
+                return;
+            }
+            closer.stop();
+            if (controllerToo) {
+                pane.pController.reset();
+            }
+            delete pane.pVideo;
+            pane.pVideo = nullptr;
+        });
+        closer.start(10);
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(!pController->CustomSnapshot());
+        QVERIFY(!closer.isActive());
+        QCOMPARE(SnapshotNotices(), QStringList());
+        QCOMPARE(SnapshotLog(), QStringList());
     }
 
     void emailSnapshot_data()
