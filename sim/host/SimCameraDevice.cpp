@@ -54,6 +54,15 @@ bool CSimCameraDevice::IsOnline() const
     return !lst.isEmpty() && lst.first().bOnline;
 }
 
+const DeviceAbilityStruct& CSimCameraDevice::GetDeviceAbility() const
+{
+    m_struAbility = CSimDevice::AbilityOf(m_strGuid);
+    StandIn::Journal::Instance().Record("Host", QStringLiteral("IAbstractMorvDevice::GetDeviceAbility"),
+        {{"guid", m_strGuid}, {"elecLock", m_struAbility.struAlarmHost.bSupportElecLock},
+         {"siren", m_struAbility.struAlarmHost.bSupportSiren}});
+    return m_struAbility;
+}
+
 bool CSimCameraDevice::GetManualCaptureParam(int& nPicSize, int& nPicQuality) const
 {
     nPicSize = 9;
