@@ -112,7 +112,11 @@ bool CLivePaneStepTarget::ChooseMenuItem(int nActionCode)
 
 bool CLivePaneStepTarget::StartCycle(const QVector<uint>& vecCameraIds, int nCycleSeconds)
 {
-    Q_UNUSED(vecCameraIds);
-    Q_UNUSED(nCycleSeconds);
-    return false;
+    CStreamPlayWindow* pPane = LivePane();
+    CLiveViewController* pController = pPane ? pPane->findChild<CLiveViewController*>() : nullptr;
+    if (!pController) {
+        return false;
+    }
+    const std::vector<uint> vecIds(vecCameraIds.cbegin(), vecCameraIds.cend());
+    return pController->StartCycle(vecIds, CLiveWindow::kStreamType, nCycleSeconds);
 }

@@ -42,6 +42,9 @@ public:
     bool IsSupportBasicAdvancedConfig() const override;
 
 private:
+    // The device's abilities as the site has them now.
+    static DeviceAbilityStruct AbilityOf(const QString& strGuid);
+
     QString m_strGuid;
     mutable DeviceAbilityStruct m_struAbility;
 };
