@@ -193,7 +193,7 @@ vantreldesk::ICamera* CPublicClientController::CameraObject(int nCameraId)
     }
     std::lock_guard<std::mutex> lock(m_mutexLookups);
     std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[nCameraId];
-    if (!p) p.reset(new sim::CSimCamera(nCameraId));
+    if (!p) p.reset(sim::CSimCamera::Create(nCameraId));
     return p.get();
 }
 
