@@ -193,7 +193,7 @@ vantreldesk::ICamera* CPublicClientController::CameraObject(int nCameraId)
     }
     std::lock_guard<std::mutex> lock(m_mutexLookups);
     std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[nCameraId];
-    if (!p) p.reset(new sim::CSimCamera(nCameraId));
+    if (!p) p.reset(sim::CSimCamera::Create(nCameraId));
     return p.get();
 }
 
@@ -238,11 +238,29 @@ QString CPublicClientController::GetErrorInfo()
     return strText;
 }
 
+namespace {
+
+// The error modules the host gives the libraries that report failures to it
+// (the stream errors of the devices use 1 and 2).
+int LibraryErrorModule(const QString& strLibrary)
+{
+    static const struct { const char* szLibrary; int nModule; } kModules[] = {
+        {"Gatrix", 101}, {"Livora", 102}, {"Replix", 103},
+    };
+    for (const auto& module : kModules) {
+        if (strLibrary == QLatin1String(module.szLibrary)) return module.nModule;
+    }
+    return 100;
+}
+
+} // namespace
+
 void CPublicClientController::SetLastLibraryError(const QString& strLibrary, int nCode, const QString& strReason)
 {
     std::lock_guard<std::mutex> lock(m_mutexLookups);
     m_strLastError = QStringLiteral("%1 error %2: %3").arg(strLibrary).arg(nCode).arg(strReason);
     m_nLastErrorCode = nCode;
+    m_nLastErrorModule = LibraryErrorModule(strLibrary);
 }
 
 int CPublicClientController::GetErrorCode()
@@ -256,6 +274,17 @@ int CPublicClientController::GetErrorCode()
     nCode = StandIn::Script::Instance().AnswerOr<int>(kCall, nCode);
     StandIn::Journal::Instance().Record("ViewBroker", kCall, QVariantMap(), nCode);
     return nCode;
+}
+
+void CPublicClientController::GetErrorCode(int& nErrorModule, int& nErrorCode)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        nErrorModule = m_nLastErrorModule;
+        nErrorCode = m_nLastErrorCode;
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetErrorCode"),
+                                        QVariantMap(), QStringLiteral("%1,%2").arg(nErrorModule).arg(nErrorCode));
 }
 
 namespace {
@@ -297,7 +326,18 @@ bool ScriptedBool(const QString& strCall, bool bDefault, const QVariantMap& mapA
 QString CPublicClientController::GetErrorInfoByCode(int nErrorModule, int nErrorCode)
 {
     static const QString kCall = QStringLiteral("CPublicClientController::GetErrorInfoByCode");
-    const QString strText = StandIn::Script::Instance().AnswerOr<QString>(kCall, ErrorTextOf(nErrorModule, nErrorCode));
+    QString strKnown;
+    {
+        // The pair of the last failed library call gives that call's text.
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        if (nErrorModule != 0 && nErrorModule == m_nLastErrorModule && nErrorCode == m_nLastErrorCode) {
+            strKnown = m_strLastError;
+        }
+    }
+    if (strKnown.isEmpty()) {
+        strKnown = ErrorTextOf(nErrorModule, nErrorCode);
+    }
+    const QString strText = StandIn::Script::Instance().AnswerOr<QString>(kCall, strKnown);
     StandIn::Journal::Instance().Record("ViewBroker", kCall, {{"errorModule", nErrorModule}, {"errorCode", nErrorCode}},
                                         strText);
     return strText;
@@ -442,6 +482,18 @@ void CPublicClientController::StopVoiceTalk(const vantreldesk::ICamera* pCamera,
     StandIn::Journal::Instance().Record("ViewBroker", kCall, mapArgs, nStopped != 0);
     if (nStopped == kDeviceTalk) emit SignalCameraVoiceTalkStateChanged(static_cast<ID>(pCamera->GetCameraID()), false);
     if (nStopped == kIPTalk) emit SignalIPCameraVoiceTalkStateChanged(static_cast<ID>(pCamera->GetCameraID()), false);
+}
+
+bool CPublicClientController::IsVoiceTalk()
+{
+    bool bTalk = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        bTalk = !m_mapVoiceTalk.empty();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::IsVoiceTalk"),
+                                        QVariantMap(), bTalk);
+    return bTalk;
 }
 
 void CPublicClientController::SetTelunoVoiceMessage(int nState, int nValue)
@@ -690,7 +742,14 @@ bool CPublicClientController::FindPictureFileByPath(vantreldesk::PictureFileStru
     StandIn::Script::Instance().ApplyDelay(kCall);
     bool bFound = false;
     KnownPicture known;
-    if (StandIn::Script::Instance().AnswerOr<bool>(kCall, true)) {
+    QVariant vScripted;
+    std::string strRecordPath = strPicturePath;
+    const bool bScripted = StandIn::Script::Instance().TakeAnswer(kCall, &vScripted);
+    if (bScripted && vScripted.type() == QVariant::String) {
+        bFound = true;
+        strRecordPath = VantrelGUIToolkit::ConvertFromUnicode(vScripted.toString()).toStdString();
+        known.tTime = QDateTime::currentSecsSinceEpoch();
+    } else if (!bScripted || vScripted.toBool()) {
         std::lock_guard<std::mutex> lock(m_mutexLookups);
         const auto it = m_mapPictures.find(strPicturePath);
         if (it != m_mapPictures.end()) {
@@ -700,13 +759,14 @@ bool CPublicClientController::FindPictureFileByPath(vantreldesk::PictureFileStru
     }
     if (bFound) {
         struPicture.nCameraID = static_cast<int32_t>(known.nCameraID);
-        struPicture.strPath = strPicturePath;
-        const std::string::size_type nSlash = strPicturePath.find_last_of("/\\");
-        struPicture.strName = nSlash == std::string::npos ? strPicturePath : strPicturePath.substr(nSlash + 1);
+        struPicture.strPath = strRecordPath;
+        const std::string::size_type nSlash = strRecordPath.find_last_of("/\\");
+        struPicture.strName = nSlash == std::string::npos ? strRecordPath : strRecordPath.substr(nSlash + 1);
         struPicture.nTime = known.tTime;
     }
     StandIn::Journal::Instance().Record("ViewBroker", kCall,
         {{"picturePath", VantrelGUIToolkit::ConvertToUnicode(strPicturePath.c_str())},
+         {"recordPath", bFound ? VantrelGUIToolkit::ConvertToUnicode(strRecordPath.c_str()) : QString()},
          {"time", bFound ? known.tTime : -1}},
         bFound);
     return bFound;

@@ -129,6 +129,8 @@ public:
                         bool bDeviceTalk);
     // Stops whichever talk with the camera runs.
     void StopVoiceTalk(const vantreldesk::ICamera* pCamera, const std::string& strSession, QWidget* pParent);
+    // Whether a voice talk of either kind runs with any camera. Journalled.
+    bool IsVoiceTalk();
     // The cloud service's voice message state; journalled.
     void SetTelunoVoiceMessage(int nState, int nValue);
 
@@ -199,7 +201,9 @@ public:
 
     // The record of a picture the host knows: one a snapshot log named (its
     // time: the entry's) or one registered by RegisterPictureFile. False for
-    // any other path; scriptable false ("CPublicClientController::FindPictureFileByPath").
+    // any other path; scriptable false ("CPublicClientController::FindPictureFileByPath"),
+    // or a text: the path is then known, its record naming that file (a test
+    // points the record at a file of a chosen size) with the current time.
     bool FindPictureFileByPath(vantreldesk::PictureFileStruct& struPicture, const std::string& strPicturePath);
 
     // The host's e-mail settings. CheckEmailConfigEmpty: true while none are
@@ -236,6 +240,11 @@ public:
     QString GetErrorInfo();
     // The code of the last failed library call (0: none).
     int GetErrorCode();
+    // The last failed library call's error as the pair the host keeps: the
+    // library's error module (each reporting library has its own number)
+    // and its code; 0, 0 when none failed. GetErrorInfoByCode of that pair
+    // gives the call's text. Journalled.
+    void GetErrorCode(int& nErrorModule, int& nErrorCode);
     // The text of a library error given as module and code (a stream
     // notification's error). Scriptable ("CPublicClientController::GetErrorInfoByCode").
     QString GetErrorInfoByCode(int nErrorModule, int nErrorCode);
@@ -270,6 +279,7 @@ private:
     std::unique_ptr<CDoorGroupMgrModel> m_pDoorGroupModel;
     QString m_strLastError;
     int m_nLastErrorCode = 0;
+    int m_nLastErrorModule = 0;
     IToolbarConfig* m_pToolbarConfig = nullptr;
     std::map<unsigned int, int> m_mapVoiceTalk;   // camera id -> 1 device talk, 2 IP talk
     std::map<unsigned int, bool> m_mapTrack;      // camera id -> tracking on, once toggled

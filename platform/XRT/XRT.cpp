@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include <StandIn/Journal.h>
+#include <StandIn/Script.h>
 
 XRT_Mutex& XRT_Mutex::operator=(const XRT_Mutex&)
 {
@@ -100,7 +101,15 @@ int XRT_RenameFile(const char* szFrom, const char* szTo)
     if (!szFrom || !szTo) {
         return -1;
     }
-    return QFile::rename(QString::fromUtf8(szFrom), QString::fromUtf8(szTo)) ? 0 : -1;
+    static const QString kCall = QStringLiteral("XRT_RenameFile");
+    const QString strFrom = QString::fromUtf8(szFrom);
+    const QString strTo = QString::fromUtf8(szTo);
+    QVariant vScripted;
+    const int nResult = StandIn::Script::Instance().TakeAnswer(kCall, &vScripted) ? vScripted.toInt()
+                        : QFile::rename(strFrom, strTo)                         ? 0
+                                                                                : -1;
+    StandIn::Journal::Instance().Record("XRT", kCall, {{"from", strFrom}, {"to", strTo}}, nResult);
+    return nResult;
 }
 
 bool XRT_OpenDir(const char* szPath)

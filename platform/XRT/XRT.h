@@ -49,6 +49,9 @@ private:
 const unsigned int XRT_MAX_PATH = 260;
 
 // Directory and file operations; 0 on success, -1 on failure.
+// XRT_RenameFile is journalled ("XRT_RenameFile", from and to) and
+// scriptable: a scripted answer (an int, -1 a failure) is returned without
+// touching the file.
 // XRT_MakeDir creates one level (its parent must exist) and refuses a path
 // of XRT_MAX_PATH bytes or more; an existing folder is a success.
 int XRT_MakeDir(const char* szPath);

@@ -8,6 +8,7 @@
 #include <StandIn/Script.h>
 
 #include "LocalText.h"
+#include "SimTelunoCamera.h"
 #include "sim/Site.h"
 
 namespace sim {
@@ -47,7 +48,11 @@ bool SiteChannelInfo(int nLoginId, int nChannelNo, Featurix::ChannelInfo& struIn
 
 CSimCamera* CSimCamera::Create(int nCameraId)
 {
-    return CSite::Instance().FindCamera(nCameraId, nullptr) ? new CSimCamera(nCameraId) : nullptr;
+    SiteCamera c;
+    if (!CSite::Instance().FindCamera(nCameraId, &c)) {
+        return nullptr;
+    }
+    return c.nKind == kCloudDeviceKind ? new CSimTelunoCamera(nCameraId) : new CSimCamera(nCameraId);
 }
 
 const QString& CSimCamera::EncoderPrefix()

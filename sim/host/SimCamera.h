@@ -12,7 +12,10 @@ class CSimCamera : public vantreldesk::ICamera
 {
 public:
     explicit CSimCamera(int nCameraId) : m_nCameraId(nCameraId) {}
+    // The site's camera nCameraId, null when the site has none; a camera on
+    // a cloud device (kCloudDeviceKind) is a CSimTelunoCamera.
     static CSimCamera* Create(int nCameraId);
+    static constexpr int kCloudDeviceKind = 4;
 
     int GetCameraID() const override { return m_nCameraId; }
     std::string GetCameraName() const override;

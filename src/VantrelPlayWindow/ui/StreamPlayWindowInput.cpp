@@ -25,10 +25,13 @@
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
 
+#include "controller/LiveView/LiveManualThermometryData.h"
+#include "controller/LiveView/ThermometricData.h"
 #include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/PTZ/OnScreenPtzController.h"
 #include "ui/PlaybackMenuManager.h"
+#include "ui/StreamKeyConfigWindow.h"
 #include "ui/StreamPlayStateBar.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 
@@ -77,6 +80,13 @@ void CStreamPlayWindow::UpdateDisplayLayout(bool bLiveWindow, bool bPlaybackWind
         m_pLiveViewWindow->move(m_nVideoX, m_nVideoY);
         m_pOnScreenPtz->SetPictureSize(m_nVideoWidth, m_nVideoHeight);
         UpdateOnScreenPtzArea();
+        // The thermometry overlays work in the video area's pixels.
+        if (m_pThermometricData) {
+            m_pThermometricData->SetWindowSize(m_nVideoWidth, m_nVideoHeight);
+        }
+        if (m_pManualThermometryData) {
+            m_pManualThermometryData->SetWindowSize(m_nVideoWidth, m_nVideoHeight);
+        }
     }
     if (bPlaybackWindow && m_pPlaybackWindow) {
         int nPlaybackWidth = 0;
@@ -173,6 +183,9 @@ void CStreamPlayWindow::resizeEvent(QResizeEvent* pEvent)
     m_pLiveViewEventTip->UpdateTipGeometry();
     OnChangedToolBarHeight(m_pTimeSliderBar->GetToolBarHeight());
     UpdateDisplayLayout(true, true);
+    if (m_pStreamKeyWindow) {
+        m_pStreamKeyWindow->FitToParent();
+    }
     QFrame::resizeEvent(pEvent);
 }
 
@@ -435,5 +448,7 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
     if (pDevice) {
         m_pLiveViewMenuMgr->SetConfigSubMenu(pDevice->IsSupportBasicAdvancedConfig());
     }
+    // The alarm host's items and the door items follow the device as the menu shows.
+    OnGetOtherStatus();
     m_pLiveViewMenuMgr->PopupMenu(mapToGlobal(ptShow));
 }

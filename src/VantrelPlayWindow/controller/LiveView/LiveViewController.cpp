@@ -160,6 +160,9 @@ void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& event)
     case kRecordStopped:
         UpdateRecordAction();
         break;
+    case kRecordFileFinished:
+        SetRecordFinishFileState(event);
+        break;
     case kRecordSpaceExhausted:
         Notices()->ShowInformationAtScreenRightBottom(
             QObject::tr("The disk free space is not enough for recording."), m_pParent, false, false, false);
@@ -185,8 +188,6 @@ void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& event)
         m_bStreamFailed = false;
         break;
     default:
-        // A finished record file (4) comes only from recordings that write
-        // files, which this module's previews do not make.
         break;
     }
 }

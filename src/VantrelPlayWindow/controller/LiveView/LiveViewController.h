@@ -205,6 +205,9 @@ private:
     void WriteCycleLog(int nLogType);
 
     // --- captures and recording: private helpers ---
+    // The library's snapshot of the camera after the right and space
+    // checks, each refusal told; no notice and no log of the picture yet.
+    bool TakeLibrarySnapshot(const vantreldesk::ICamera* pCamera);
 
     // --- view, eagle eye, tracking, stream key, cycling: private helpers ---
 
