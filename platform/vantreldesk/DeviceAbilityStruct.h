@@ -22,6 +22,9 @@ struct DeviceNestedRecord
 
 struct DeviceAbilityStruct
 {
+    // The flag bytes (byFlags) by index: non-zero when the device has it.
+    static constexpr int kFlagManualThermometry = 0;   // measures at a clicked point
+
     Featurix::ClusterCapability struCluster{std::string()};
     Featurix::AlarmHostAbility struAlarmHost{std::string()};
     uint8_t byFlags[7] = {};

@@ -27,6 +27,10 @@ QList<SiteCamera> CamerasOf(const QString& strGuid)
 CSimCameraDevice::CSimCameraDevice(const QString& strGuid)
     : m_strGuid(strGuid), m_struAbility(CSimDevice::AbilityOf(strGuid))
 {
+    // The device measures at a point when one of its cameras does.
+    const QList<SiteCamera> lst = CamerasOf(strGuid);
+    const bool bManual = std::any_of(lst.begin(), lst.end(), [](const SiteCamera& c) { return c.bManualThermometry; });
+    m_struAbility.byFlags[DeviceAbilityStruct::kFlagManualThermometry] = bManual ? 1 : 0;
 }
 
 bool CSimCameraDevice::Exists(const QString& strGuid)

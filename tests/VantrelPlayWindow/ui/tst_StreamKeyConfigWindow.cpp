@@ -16,7 +16,6 @@
 
 #include <Corvane/Log.h>
 #include <StandIn/Journal.h>
-#include <StandIn/Script.h>
 #include <VantrelGUIToolkit/ToolTip.h>
 #include <ViewBroker/PublicClientController.h>
 #include <sim/host/SimTelunoCamera.h>
@@ -375,36 +374,40 @@ private slots:
         QVERIFY(pCamera->GetStreamKey().empty());
 
         QVERIFY(!pCamera->CheckStreamKey("Wrong-Key"));
-        QVERIFY(pCamera->CheckStreamKey("Cloud-Key-106"));
+        QVERIFY(pCamera->CheckStreamKey("CloudKey106"));
         QCOMPARE(StandIn::Journal::Instance().Count(QStringLiteral("ITelunoCamera::CheckStreamKey")), 2);
         QCOMPARE(StandIn::Journal::Instance().Last(QStringLiteral("ITelunoCamera::CheckStreamKey")).vResult, QVariant(true));
 
-        pCamera->SetStreamKey("Cloud-Key-106", true);
-        QCOMPARE(pCamera->GetStreamKey(), std::string("Cloud-Key-106"));
-        QCOMPARE(pICamera->GetStreamKey(), std::string("Cloud-Key-106"));
-        QCOMPARE(pICamera->GetCameraStruct().strStreamKey, std::string("Cloud-Key-106"));
+        pCamera->SetStreamKey("CloudKey106", true);
+        QCOMPARE(pCamera->GetStreamKey(), std::string("CloudKey106"));
+        QCOMPARE(pICamera->GetStreamKey(), std::string("CloudKey106"));
+        QCOMPARE(pICamera->GetCameraStruct().strStreamKey, std::string("CloudKey106"));
         const StandIn::JournalEntry entry = StandIn::Journal::Instance().Last(QStringLiteral("ITelunoCamera::SetStreamKey"));
         QCOMPARE(entry.mapArgs.value("cameraId").toInt(), 106);
         QCOMPARE(entry.mapArgs.value("persist").toBool(), true);
     }
 
-    // Through the prompt, neither a refused nor an accepted key reaches the
-    // journal or a log line.
-    void noKeyInJournalOrLog()
+    // Through the prompt, camera 106 takes the key its device expects; neither
+    // a refused nor the accepted key reaches the journal or a log line.
+    void siteKeyThroughThePrompt()
     {
+        const QString strSiteKey = QStringLiteral("CloudKey106");
         QStringList lstLog;
         Corvane::details::CLog::SetCaptureSink(
             [&lstLog](const Corvane::LogLine& line) { lstLog << QString::fromStdString(line.strMessage); });
         {
             Fixture f;
+            QSignalSpy spyCorrect(f.window, &CStreamKeyConfigWindow::SignalStreamKeyCorrect);
             f.window->SetCamera(dynamic_cast<vantreldesk::ITelunoCamera*>(Host()->GetICameraByID(106)));
+            QCOMPARE(f.KeyField()->text(), QString());
             f.Type(QStringLiteral("Secret7Refused"));
             f.OkButton()->click();
-            StandIn::Script::Instance().SetAnswer(QStringLiteral("ITelunoCamera::CheckStreamKey"), true, 1);
-            f.Type(QStringLiteral("Secret7Taken"));
+            QVERIFY(f.window->isVisible());
+            f.Type(strSiteKey);
             f.OkButton()->click();
             QVERIFY(!f.window->isVisible());
-            QCOMPARE(Host()->GetICameraByID(106)->GetStreamKey(), std::string("Secret7Taken"));
+            QCOMPARE(spyCorrect.count(), 1);
+            QCOMPARE(Host()->GetICameraByID(106)->GetStreamKey(), strSiteKey.toStdString());
         }
         Corvane::details::CLog::SetCaptureSink(nullptr);
         m_host.InitTestCase();
@@ -414,9 +417,11 @@ private slots:
         for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries()) {
             QString strEntry = entry.strCall + entry.vResult.toString();
             for (auto it = entry.mapArgs.cbegin(); it != entry.mapArgs.cend(); ++it) strEntry += it.value().toString();
-            QVERIFY2(!strEntry.contains(QStringLiteral("Secret7")), qPrintable(entry.strCall));
+            QVERIFY2(!strEntry.contains(QStringLiteral("Secret7")) && !strEntry.contains(strSiteKey), qPrintable(entry.strCall));
         }
-        for (const QString& strLine : lstLog) QVERIFY2(!strLine.contains(QStringLiteral("Secret7")), qPrintable(strLine));
+        for (const QString& strLine : lstLog) {
+            QVERIFY2(!strLine.contains(QStringLiteral("Secret7")) && !strLine.contains(strSiteKey), qPrintable(strLine));
+        }
     }
 };
 

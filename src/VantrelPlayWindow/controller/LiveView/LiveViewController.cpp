@@ -1,5 +1,6 @@
 #include "controller/LiveView/LiveViewController.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include <vantreldesk/ICamera.h>
 
 #include "controller/LiveView/LiveViewControllerHelpers.h"
+#include "controller/LiveView/PreviewCycleWrapper.h"
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/LiveViewMenuMgr.h"
 
@@ -79,6 +81,7 @@ CLiveViewController::CLiveViewController(QWidget* pParent, QWidget* pDisplayWidg
 
     m_pPreview.reset(new Livora::CPreviewICamera());
     m_pPreview->RegisterObserver(this);
+    m_pCycleWrapper = new VantrelPlayWindow::CPreviewCycleWrapper(this);
 
     if (m_pMenuMgr) {
         SetEnabled(m_pMenuMgr,
@@ -116,6 +119,8 @@ CLiveViewController::~CLiveViewController()
     m_pPreview->SetParam(nullptr);
     // Returns after a running notification; none reaches this object later.
     m_pPreview->SyncUnregisterObserver(this);
+    delete m_pCycleWrapper;
+    m_pCycleWrapper = nullptr;
     m_pPreview.reset();
 }
 
@@ -277,6 +282,15 @@ void CLiveViewController::RemoveCamera(ID idCamera)
         StopVoiceTalkOf(m_pPreview->GetPreviewCamera());
         m_pPreview->StopPreview();
         m_pPreview->SetParam(nullptr);
+    }
+    if (IsCycle()) {
+        m_pCycleWrapper->RemoveCamera(m_pPlugin->GetCameraByID(idCamera));
+        // Empty entries (ids that did not resolve) show nothing: a queue of
+        // those alone is an empty one.
+        const std::vector<vantreldesk::ICamera*> vecQueue = m_pCycleWrapper->GetICameraQue();
+        if (std::none_of(vecQueue.begin(), vecQueue.end(), [](vantreldesk::ICamera* p) { return p != nullptr; })) {
+            StopCycle();
+        }
     }
 }
 

@@ -210,6 +210,8 @@ private:
     bool TakeLibrarySnapshot(const vantreldesk::ICamera* pCamera);
 
     // --- view, eagle eye, tracking, stream key, cycling: private helpers ---
+    // The previewed camera when it has an id and is a zero channel; else null.
+    const vantreldesk::ICamera* ZoomableZeroChannel() const;
 
     QWidget* m_pParent = nullptr;
     QWidget* m_pDisplayWidget = nullptr;

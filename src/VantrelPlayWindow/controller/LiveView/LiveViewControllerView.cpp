@@ -2,24 +2,87 @@
 // tracking, thermometry hooks, zero-channel zoom and the stream-key check.
 #include "controller/LiveView/LiveViewController.h"
 
-#include <Livora/PreviewICamera.h>
+#include <algorithm>
+#include <string>
 
+#include <Corvane/GuidUtil.h>
+#include <DevLinkSDK/DevLinkSDK.h>
+#include <Featurix/CheckInfoCfg.h>
+#include <Featurix/ConfigCapXML.h>
+#include <Featurix/EventAbility.h>
+#include <Featurix/NetworkCap.h>
+#include <Featurix/ResponseStatus.h>
+#include <Featurix/Track.h>
+#include <Livora/PreviewICamera.h>
+#include <Livora/SHAEncrypt.h>
+#include <vantreldesk/IAbstractMorvDevice.h>
+
+#include "controller/LiveView/DeviceZoomParam.h"
 #include "controller/LiveView/LiveViewControllerHelpers.h"
+#include "controller/LiveView/ThermometricData.h"
 #include "ui/LiveViewMenuMgr.h"
 
 using namespace LiveViewControllerHelpers;
 
 namespace {
+
 using Menu = CLiveViewMenuMgr;
+
+// The host's answers about tracking (TrackEnable, GetTrackEnable).
+const int kTrackEnabled = 2;
+const int kTrackDisabled = 1;
+
+// The error module of the device SDK's error texts.
+const int kErrorModuleDevice = 1;
+
+// The stream-key check hashes this many characters of the GUID text.
+const size_t kCheckGuidChars = 32;
+
+// The identity of a camera's device under which its track ability is cached.
+std::string TrackKeyA(const vantreldesk::ICamera* pCamera)
+{
+    return pCamera->GetDeviceGUID();
 }
+
+std::string TrackKeyB(const vantreldesk::ICamera* pCamera)
+{
+    return std::to_string(pCamera->GetDeviceID());
+}
+
+} // namespace
 
 void CLiveViewController::OnMenuShow()
 {
-    if (!m_pMenuMgr || !PreviewingCamera()) {
+    const vantreldesk::ICamera* pCamera = PreviewingCamera();
+    if (!m_pMenuMgr || !pCamera) {
         return;
     }
-    // The track item follows the device's tracking once tracking is built;
-    // the panoramic view is offered for eagle-eye cameras.
+    // The track ability is asked of the device once: an answer, or its
+    // "unknown request" (the default record), is kept in the library's cache.
+    Featurix::Track track;
+    const std::string strKeyA = TrackKeyA(pCamera);
+    const std::string strKeyB = TrackKeyB(pCamera);
+    const int nChannel = pCamera->GetChannelNo();
+    if (!Featurix::EventAbility::GetTrackAbility(track, strKeyA, strKeyB, nChannel)) {
+        Featurix::EventAbility ability;
+        int nError = 0;
+        if (Featurix::EventAbility::GetEventAbility(ability, nError, pCamera->GetLoginID(), nChannel)
+            || nError == Featurix::EventAbility::kErrorUnknownRequest) {
+            track = ability.GetTrack();
+            Featurix::EventAbility::SaveTrackAbility(track, strKeyA, strKeyB, nChannel);
+        }
+    }
+    if (track.bSupport) {
+        m_pMenuMgr->SetActionVisible(Menu::ActionTrack, true);
+        const int nTrack = GetTrackEnable();
+        if (nTrack == kTrackEnabled) {
+            m_pMenuMgr->SetTrackActionState(false);
+        } else if (nTrack == kTrackDisabled) {
+            m_pMenuMgr->SetTrackActionState(true);
+        }
+    } else {
+        m_pMenuMgr->SetActionVisible(Menu::ActionTrack, false);
+    }
     m_pMenuMgr->SetActionVisible(Menu::ActionPanoramicView, m_bEagle);
 }
 
@@ -68,15 +131,161 @@ bool CLiveViewController::SetFirePointInfo(int nMask, bool bShow)
     return m_pPreview && m_pPreview->SetFirePointInfo(nMask, bShow);
 }
 
+bool CLiveViewController::RegisterThermometricData(CThermometricData* pTarget)
+{
+    return m_pPreview->RegisterThermometricDataFun(m_pPreview->GetPlayPort(), &CLiveViewController::ThermometricDataCallback,
+                                                   pTarget);
+}
+
+void CLiveViewController::UnregisterThermometricData()
+{
+    m_pPreview->RegisterThermometricDataFun(m_pPreview->GetPlayPort(), nullptr, nullptr);
+}
+
+void CLiveViewController::ThermometricDataCallback(long /*nPort*/, const Livora::AdditionDataInfo* pInfo, void* pUser)
+{
+    // The library's thread. A record longer than a result is cut to it, one
+    // of length 0 says there is no data; a record without data or with a
+    // negative length is no result at all.
+    auto* pTarget = static_cast<CThermometricData*>(pUser);
+    if (!pTarget || !pInfo || !pInfo->pData || pInfo->nDataLen < 0) {
+        return;
+    }
+    pTarget->SetThermometricData(pInfo->pData, std::min<int>(pInfo->nDataLen, kThermometricResultSize));
+}
+
 bool CLiveViewController::IsSupportManualThermometry() const
 {
-    // The host's device ability record carries no manual-thermometry flag
-    // for any device it knows, so no device measures at a point.
-    return false;
+    const vantreldesk::ICamera* pCamera = PreviewingCamera();
+    if (!pCamera) {
+        return false;
+    }
+    const auto* pDevice =
+        dynamic_cast<const vantreldesk::IAbstractMorvDevice*>(Host()->GetIDeviceByGUID(pCamera->GetDeviceGUID()));
+    return pDevice && pDevice->GetDeviceAbility().byFlags[DeviceAbilityStruct::kFlagManualThermometry] != 0;
 }
 
 bool CLiveViewController::GetTemperatureData(Avcore::TemperatureData& struData, int nWidth, int nHeight, float fX,
                                              float fY)
 {
     return m_pPreview->GetTemperatureData(struData, nWidth, nHeight, fX, fY);
+}
+
+bool CLiveViewController::EagleEyeRotate(tagTAVRIXSRTransformParam* pParam)
+{
+    return m_pPreview->IsPreview() && m_pPreview->EagleEyeRotate(pParam);
+}
+
+bool CLiveViewController::EagleEyeSetParam(int nMode, void* pParam)
+{
+    const vantreldesk::ICamera* pCamera = m_pPlugin ? PreviewingCamera() : nullptr;
+    if (!pCamera || !m_bEagle) {
+        return false;
+    }
+    const bool bOk = m_pPreview->EagleEyeSetParam(nMode, pParam);
+    // Only a refused switch-on is told; switching the view off fails silently.
+    if (!bOk && pParam && *static_cast<const unsigned char*>(pParam) != 0) {
+        Notices()->ShowLastErrorInfo(Host()->GetErrorInfo(), CameraName(pCamera),
+                                     QObject::tr("Switch EagleEye failed!"), m_pParent);
+    }
+    return bOk;
+}
+
+int CLiveViewController::ToggleTrack()
+{
+    const vantreldesk::ICamera* pCamera = PreviewingCamera();
+    return pCamera ? Host()->TrackEnable(pCamera, true, m_pParent) : 0;
+}
+
+int CLiveViewController::GetTrackEnable()
+{
+    const vantreldesk::ICamera* pCamera = PreviewingCamera();
+    return pCamera ? Host()->GetTrackEnable(pCamera, true, m_pParent) : 0;
+}
+
+const vantreldesk::ICamera* CLiveViewController::ZoomableZeroChannel() const
+{
+    const vantreldesk::ICamera* pCamera = PreviewingCamera();
+    if (!pCamera || static_cast<ID>(pCamera->GetCameraID()) == kNoCamera || !Host()->IsZeroChannel(pCamera)) {
+        return nullptr;
+    }
+    return pCamera;
+}
+
+bool CLiveViewController::IsZeroChannelZoomAvailable()
+{
+    const vantreldesk::ICamera* pCamera = ZoomableZeroChannel();
+    if (!pCamera) {
+        return false;
+    }
+    float fX = 0.0f;
+    float fY = 0.0f;
+    bool bAvailable = false;
+    bool bOff = false;
+    VantrelPlayWindow::CDeviceZoomParam(pCamera->GetLoginID(), pCamera->GetChannelNo())
+        .GetZoomParam(&fX, &fY, &bAvailable, &bOff);
+    return bAvailable;
+}
+
+bool CLiveViewController::IsZeroChannelZoomOff()
+{
+    const vantreldesk::ICamera* pCamera = ZoomableZeroChannel();
+    if (!pCamera) {
+        return false;
+    }
+    float fX = 0.0f;
+    float fY = 0.0f;
+    bool bAvailable = false;
+    bool bOff = false;
+    VantrelPlayWindow::CDeviceZoomParam(pCamera->GetLoginID(), pCamera->GetChannelNo())
+        .GetZoomParam(&fX, &fY, &bAvailable, &bOff);
+    return bOff;
+}
+
+bool CLiveViewController::ZeroChannelZoom(float fX, float fY, bool bFlag)
+{
+    const vantreldesk::ICamera* pCamera = ZoomableZeroChannel();
+    if (!pCamera) {
+        return false;
+    }
+    uint32_t dwError = 0;
+    const bool bOk = VantrelPlayWindow::CDeviceZoomParam(pCamera->GetLoginID(), pCamera->GetChannelNo())
+                         .SetZoomParam(fX, fY, bFlag, &dwError);
+    if (!bOk) {
+        Notices()->ShowLastErrorInfo(Host()->GetErrorInfoByCode(kErrorModuleDevice, static_cast<int>(dwError)),
+                                     CameraName(pCamera), tr("Zoom control failure."), m_pParent);
+    }
+    return bOk;
+}
+
+bool CLiveViewController::CheckStreamKeyInvalid(const vantreldesk::ICamera* pCamera)
+{
+    if (!pCamera) {
+        return false;
+    }
+    const int nLoginId = pCamera->GetLoginID();
+    Featurix::NetworkCap struCap;
+    int nError = 0;
+    if (!Featurix::ConfigCapXML::GetCheckInfoCfg(nLoginId, struCap, nError) || !struCap.bSupportCheckInfo) {
+        return false;
+    }
+
+    // The device hashes the same text with the key it expects: the first
+    // characters of a fresh GUID, then the key.
+    Featurix::CheckInfoCfg struCheck;
+    struCheck.strGuid = Corvane::GuidUtil::CreateGuid();
+    Livora::SourceInfo struSource;
+    struSource.strSource = struCheck.strGuid.substr(0, kCheckGuidChars) + pCamera->GetStreamKey();
+    Livora::TargeInfo struTarget;
+    const int nHashed = Livora::SHAEncrypt(struTarget, struSource, Livora::kSHA256);
+    if (nHashed == 0) {
+        return false;
+    }
+    struCheck.strHash = struTarget.strTarget;
+
+    Featurix::ResponseStatus struStatus;
+    if (Featurix::ConfigCapXML::SetCheckInfoCfg(nLoginId, struCheck, struStatus, nError)) {
+        return false;   // the stored key is the device's
+    }
+    return WKL_GetLastError() == Featurix::ConfigCapXML::kErrorCheckInfoRefused;
 }
