@@ -4,10 +4,14 @@
 // no preview runs or the video area has no size; manual thermometry's switch
 // and clicks with the device's refusals; the panoramic drag the press starts
 // and the release ends. Texts are checked in the pane's translation context.
+#include <cstring>
+
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <Corvane/Error.h>
+#include <DevLinkSDK/DevLinkSDK.h>
 #include <Livora/PreviewICamera.h>
 #include <SimHost.h>
 #include <MarkingTranslator.h>
@@ -28,6 +32,7 @@ const unsigned int kEagleCamera = 103;
 const char* const kLibraryRead = "CBasePreview::GetTemperatureData";
 const char* const kClick = "JsonConfigApp::SetMaunalClickThermomtry";
 const char* const kInit = "ConfigCapXML::InitManualClickThermomety";
+const char* const kSetRule = "WKL_SetSTDConfig";
 
 // A pane of 402 x 402 shows a 400 x 400 video area at (1, 1): fractions of
 // the picture become pixels of the pane minus one.
@@ -289,6 +294,32 @@ private slots:
         pPane->OnLiveViewActionTriggered(Menu::ActionManualThermometry, 0, 0);
         QTest::mouseClick(pPane, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
         QCOMPARE(Count(kClick), 0);
+    }
+
+    // The pane's slot sends a rule record for the camera's channel.
+    void sendsARuleRecord()
+    {
+        CStreamPlayWindow* pPane = Start(kThermalCamera);
+        QVERIFY(pPane);
+        WKS_MANUAL_THERMOMETRY struRule;
+        std::memset(&struRule, 0xab, sizeof(struRule));
+        struRule.byRuleId = 3;
+        QVERIFY(!pPane->DeleteManualTherData(nullptr, struRule));
+        QCOMPARE(Count(kSetRule), 0);
+
+        QVERIFY(pPane->DeleteManualTherData(pPane->GetPreviewCamera(), struRule));
+        QCOMPARE(struRule.dwSize, WKL_DWORD(1240));
+        QCOMPARE(struRule.dwChannel, WKL_DWORD(5));
+        QCOMPARE(int(struRule.byEnabled), 0);
+        const auto args = StandIn::Journal::Instance().Last(kSetRule).mapArgs;
+        QCOMPARE(args.value("command").toInt(), 6708);
+        QCOMPARE(args.value("ruleId").toInt(), 3);
+        QCOMPARE(args.value("error").toInt(), 0);
+
+        StandIn::Script::Instance().SetAnswer(kSetRule, QVariantMap{{"error", 5}}, 1);
+        QVERIFY(!pPane->DeleteManualTherData(pPane->GetPreviewCamera(), struRule));
+        QCOMPARE(Corvane::Error::GetLastErrorModule(), 1);
+        QCOMPARE(Corvane::Error::GetLastError(), 5);
     }
 };
 
