@@ -177,6 +177,48 @@ private slots:
         QVERIFY(VantrelGUIToolkit::CToolTip::LastText().isEmpty());
     }
 
+    // The library reads the rule under the press (in Celsius here).
+    void libraryReadOut_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QString>("pattern");
+
+        const QString strNumber = QStringLiteral("[0-9.]+");
+        const QString strUnit = QRegularExpression::escape(CMarkingTranslator::Marked("degreeC"));
+        const auto line = [&](const char* szText) {
+            const QStringList lstParts = CMarkingTranslator::Marked(szText).split(QStringLiteral("%1"));
+            return QRegularExpression::escape(lstParts.value(0)) + strNumber +
+                   QRegularExpression::escape(lstParts.value(1)) + strUnit;
+        };
+        QTest::newRow("point: current") << QPoint(101, 101) << "^" + line("Current Temperature:%1") + "$";
+        QTest::newRow("line: average, maximum, minimum")
+            << QPoint(141, 301)
+            << "^" + line("Average Temperature:%1") + "\n" + line("Maximum Temperature:%1") + "\n" +
+                   line("Minimum Temperature:%1") + "$";
+        QTest::newRow("area: and the difference")
+            << QPoint(301, 181)
+            << "^" + line("Average Temperature:%1") + "\n" + line("Maximum Temperature:%1") + "\n" +
+                   line("Minimum Temperature:%1") + "\n" + line("Temperature Difference:%1") + "$";
+    }
+
+    void libraryReadOut()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QString, pattern);
+        CStreamPlayWindow* pPane = Start(kThermalCamera);
+        QVERIFY(pPane);
+        pPane->SetTemperatureDisplay(true);
+        QTest::mousePress(pPane, Qt::LeftButton, Qt::NoModifier, press);
+        QCOMPARE(Count(kLibraryRead), 1);
+        QVERIFY2(QRegularExpression(pattern).match(VantrelGUIToolkit::CToolTip::LastText()).hasMatch(),
+                 qPrintable(VantrelGUIToolkit::CToolTip::LastText()));
+        QCOMPARE(VantrelGUIToolkit::CToolTip::LastPos(), pPane->mapToGlobal(press));
+        const auto args = StandIn::Journal::Instance().Last(kLibraryRead).mapArgs;
+        QCOMPARE(args.value("width").toInt(), 400);
+        QCOMPARE(args.value("height").toInt(), 400);
+        QCOMPARE(args.value("x").toFloat(), float(press.x()) / 400.0f);
+    }
+
     // The library's read-out and a rule's read-out name their units apart.
     void readOutTexts_data()
     {
@@ -213,6 +255,54 @@ private slots:
         const QString strText = CStreamPlayWindow::TemperatureReadOutText(
             type, 36.6f, 30.4f, 48.2f, 21.5f, 26.7f, CStreamPlayWindow::TemperatureUnitText(unit, library));
         QCOMPARE(strText, expected);
+    }
+
+    // The library cannot read there: the outlines of the last result decide.
+    void ruleReadOut_data()
+    {
+        QTest::addColumn<QPoint>("press");   // in pane pixels
+        QTest::addColumn<int>("lines");      // 0: the tool tip hidden
+
+        // The press is compared with the outlines as it comes: the point
+        // rule at (100, 100) holds the square 95..105 around it.
+        QTest::newRow("point: inside its square") << QPoint(104, 96) << 1;
+        QTest::newRow("point: past its square") << QPoint(106, 100) << 0;
+        QTest::newRow("line: inside its band") << QPoint(43, 301) << 3;
+        QTest::newRow("line: above its band") << QPoint(43, 294) << 0;
+        QTest::newRow("area") << QPoint(301, 181) << 4;
+        QTest::newRow("nothing there") << QPoint(380, 380) << 0;
+    }
+
+    void ruleReadOut()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(int, lines);
+        StandIn::Script::Instance().SetAnswer(kLibraryRead, false);
+        CStreamPlayWindow* pPane = Start(kThermalCamera);
+        QVERIFY(pPane);
+        pPane->SetTemperatureDisplay(true);
+        QVERIFY(WaitForOutlines(pPane));
+
+        VantrelGUIToolkit::CToolTip::ShowText(QPoint(), QStringLiteral("before"), pPane);
+        QTest::mousePress(pPane, Qt::LeftButton, Qt::NoModifier, press);
+        const QString strText = VantrelGUIToolkit::CToolTip::LastText();
+        if (lines == 0) {
+            QVERIFY2(strText.isEmpty(), qPrintable(strText));
+        } else {
+            QCOMPARE(strText.split('\n').size(), lines);
+            QVERIFY(strText.endsWith(QChar(0x2103)));
+        }
+    }
+
+    // No read-out while the video area has no size.
+    void noReadOutWithoutVideoArea()
+    {
+        CStreamPlayWindow* pPane = Start(kThermalCamera, QSize(2, 2));
+        QVERIFY(pPane);
+        pPane->SetTemperatureDisplay(true);
+        QTest::mousePress(pPane, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QCOMPARE(Count(kLibraryRead), 0);
+        QVERIFY(VantrelGUIToolkit::CToolTip::LastText().isEmpty());
     }
 
     void enableManualThermometry_data()
@@ -320,6 +410,29 @@ private slots:
         QVERIFY(!pPane->DeleteManualTherData(pPane->GetPreviewCamera(), struRule));
         QCOMPARE(Corvane::Error::GetLastErrorModule(), 1);
         QCOMPARE(Corvane::Error::GetLastError(), 5);
+    }
+
+    // With the panoramic view on, the press starts a drag that a move turns
+    // by its share of the video area and the release ends.
+    void panoramicDrag()
+    {
+        const char* const kRotate = "CBasePreview::EagleEyeRotate";
+        CStreamPlayWindow* pPane = Start(kEagleCamera);
+        QVERIFY(pPane);
+        QVERIFY(pPane->EnterPanoramicView());
+        QTest::mousePress(pPane, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QMouseEvent moveHeld(QEvent::MouseMove, QPointF(150, 80), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPane, &moveHeld);
+        QCOMPARE(Count(kRotate), 1);
+        const auto args = StandIn::Journal::Instance().Last(kRotate).mapArgs;
+        QCOMPARE(args.value("horizontal").toFloat(), 50.0f / 400.0f * 3.1415926f * 8.0f);
+        QCOMPARE(args.value("vertical").toFloat(), -20.0f / 400.0f * 3.1415926f * 4.0f);
+        QCOMPARE(args.value("zoom").toFloat(), 0.0f);
+
+        QTest::mouseRelease(pPane, Qt::LeftButton, Qt::NoModifier, QPoint(150, 80));
+        QMouseEvent moveAfter(QEvent::MouseMove, QPointF(200, 80), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPane, &moveAfter);
+        QCOMPARE(Count(kRotate), 1);
     }
 };
 
