@@ -40,6 +40,16 @@ CDemoOptions::CDemoOptions()
                           .arg(CStepRunner::kPrecisePositionId)
                           .arg(CStepRunner::kConvertPlayId),
                       QStringLiteral("STEPS"))
+    , m_optLiveDo(QStringLiteral("live-do"),
+                  QStringLiteral("With --live: operator steps, separated by ';', run on the first live pane once it "
+                                 "plays: a number chooses that live-view action from the pane's menu (1 to %1; an "
+                                 "item the menu does not show or enable does nothing), wait=MS, press=X,Y, "
+                                 "drag=X1,Y1,X2,Y2, menu=X,Y (right click), hover=X,Y, name=TEXT (the open name "
+                                 "dialog or the stream-key prompt, OK), cancel, cycle=ID,ID,...@SECS (the pane "
+                                 "cycles through the cameras). The steps are checked now; each one's outcome is "
+                                 "printed.")
+                      .arg(CStepRunner::kLastLiveAction),
+                  QStringLiteral("STEPS"))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "Demo host: loads the status monitor plug-in on the simulated site.\n"
@@ -55,6 +65,7 @@ CDemoOptions::CDemoOptions()
     m_parser.addOption(m_optLive);
     m_parser.addOption(m_optPlayback);
     m_parser.addOption(m_optPlaybackDo);
+    m_parser.addOption(m_optLiveDo);
 }
 
 CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
@@ -75,7 +86,7 @@ CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
     if (!ReadPath(m_optSite, &m_strSite) || !ReadPath(m_optPlugin, &m_strPlugin) || !ReadPath(m_optShot, &m_strShot)
         || !ReadPath(m_optJournal, &m_strJournal) || !ReadMilliseconds(m_optQuit, INT_MAX, &m_nQuitAfter)
         || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle) || !ReadCameraIds(m_optLive, &m_lstLiveCameras)
-        || !ReadPlaybackRequests() || !ReadPlaybackSteps()) {
+        || !ReadPlaybackRequests() || !ReadPlaybackSteps() || !ReadLiveSteps()) {
         return Outcome::Error;
     }
     return Outcome::Run;
@@ -229,6 +240,24 @@ bool CDemoOptions::ReadPlaybackSteps()
     if (!CStepRunner::Parse(m_parser.value(m_optPlaybackDo), CPlaybackWindow::kLastPlaybackMenuId,
                             m_vecPlaybackSteps, &strError)) {
         m_strError = QStringLiteral("--playback-do: %1").arg(strError);
+        return false;
+    }
+    return true;
+}
+
+bool CDemoOptions::ReadLiveSteps()
+{
+    m_vecLiveSteps.clear();
+    if (!m_parser.isSet(m_optLiveDo)) {
+        return true;
+    }
+    if (!m_parser.isSet(m_optLive)) {
+        m_strError = QStringLiteral("--live-do needs --live: the steps run on the first live pane");
+        return false;
+    }
+    QString strError;
+    if (!CStepRunner::ParseLive(m_parser.value(m_optLiveDo), m_vecLiveSteps, &strError)) {
+        m_strError = QStringLiteral("--live-do: %1").arg(strError);
         return false;
     }
     return true;

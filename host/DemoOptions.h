@@ -56,6 +56,10 @@ public:
     QVector<DemoStep> PlaybackSteps() const { return m_vecPlaybackSteps; }
     // The --playback cameras against the site's, as CheckLiveCameras.
     bool CheckPlaybackCameras(const QList<unsigned int>& lstSiteCameras);
+    // --live-do: the steps on the first live pane, checked; empty without
+    // the option. The ids of a cycle are not checked against the site: the
+    // pane keeps an id it cannot resolve as an empty entry of the cycle.
+    QVector<DemoStep> LiveSteps() const { return m_vecLiveSteps; }
 
 private:
     bool ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut);
@@ -63,6 +67,7 @@ private:
     bool ReadCameraIds(const QCommandLineOption& option, QList<unsigned int>* pOut);
     bool ReadPlaybackRequests();
     bool ReadPlaybackSteps();
+    bool ReadLiveSteps();
     bool CheckCameras(const QString& strOption, const QList<unsigned int>& lstWanted,
                       const QList<unsigned int>& lstSiteCameras);
 
@@ -77,6 +82,7 @@ private:
     QCommandLineOption m_optLive;
     QCommandLineOption m_optPlayback;
     QCommandLineOption m_optPlaybackDo;
+    QCommandLineOption m_optLiveDo;
 
     QString m_strError;
     QString m_strSite;
@@ -88,4 +94,5 @@ private:
     QList<unsigned int> m_lstLiveCameras;
     QList<PlaybackRequest> m_lstPlayback;
     QVector<DemoStep> m_vecPlaybackSteps;
+    QVector<DemoStep> m_vecLiveSteps;
 };

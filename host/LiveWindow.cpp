@@ -7,10 +7,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <VantrelGUIToolkit/File.h>
 #include <ViewBroker/InformationMgr.h>
 
+#include "PlaybackWindow.h"
+#include "controller/LiveView/LiveViewController.h"
+#include "controller/LiveViewEvent.h"
 #include "ui/LiveViewMenuMgr.h"
 #include "ui/StreamPlayWindow.h"
 
@@ -18,8 +22,20 @@ const char* const CLiveWindow::kStyleSheet = ":/VantrelDesk/Qss/Qss/VantrelPlayW
 
 QList<int> CLiveWindow::LiveViewActions()
 {
-    return {CLiveViewMenuMgr::ActionStopPreview, CLiveViewMenuMgr::ActionWindowPTZ, CLiveViewMenuMgr::ActionEZoom,
-            CLiveViewMenuMgr::ActionBallLinkage};
+    QList<int> lstActions;
+    for (int nCode = CLiveViewMenuMgr::ActionOpenElec; nCode <= CLiveViewMenuMgr::ActionConfigAdvanced; ++nCode) {
+        lstActions.append(nCode);
+    }
+    return lstActions;
+}
+
+QList<int> CLiveWindow::PlaybackMenuIds()
+{
+    QList<int> lstIds;
+    for (int nId = CPlaybackWindow::kFirstPlaybackMenuId; nId <= CPlaybackWindow::kLastPlaybackMenuId; ++nId) {
+        lstIds.append(nId);
+    }
+    return lstIds;
 }
 
 namespace {
@@ -40,7 +56,7 @@ QSize CLiveWindow::DefaultSize(int nPanes)
 }
 
 CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* parent)
-    : QMainWindow(parent), m_lstCameraIds(lstCameraIds), m_pNotice(new QLabel(this))
+    : QMainWindow(parent), m_lstCameraIds(lstCameraIds), m_pNotice(new QLabel(this)), m_pSettleTimer(new QTimer(this))
 {
     QStringList lstIds;
     for (unsigned int uId : lstCameraIds) {
@@ -58,7 +74,7 @@ CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* paren
     const int nColumns = ColumnsFor(lstCameraIds.size());
     const QList<int> lstActions = LiveViewActions();
     for (int i = 0; i < lstCameraIds.size(); ++i) {
-        CStreamPlayWindow* pPane = new CStreamPlayWindow(lstActions, QList<int>(), &m_plugin, nullptr, pGrid);
+        CStreamPlayWindow* pPane = new CStreamPlayWindow(lstActions, PlaybackMenuIds(), &m_plugin, nullptr, pGrid);
         connect(pPane, &CStreamPlayWindow::SignalPlayWindowSelected, this, [this, pPane]() { OnPaneSelected(pPane); });
         pLayout->addWidget(pPane, i / nColumns, i % nColumns);
         m_lstPanes.append(pPane);
@@ -75,6 +91,26 @@ CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* paren
     statusBar()->addWidget(m_pNotice, 1);
     connect(CUiSingleton<ViewBroker::CInformationMgr>::Instance(), &ViewBroker::CInformationMgr::SignalNoticeShown,
             this, &CLiveWindow::OnNotice);
+
+    m_pSettleTimer->setSingleShot(true);
+    m_pSettleTimer->setInterval(kSettleTimeoutMs);
+    connect(m_pSettleTimer, &QTimer::timeout, this, &CLiveWindow::SettleFirstPane);
+    if (!m_lstPanes.isEmpty()) {
+        if (auto* pController = m_lstPanes.constFirst()->findChild<CLiveViewController*>()) {
+            connect(pController, &CLiveViewController::SignalUpdateLiveViewState, this,
+                    [this](const VantrelPlayWindow::CLiveViewEvent& event) {
+                        switch (event.GetEventCode()) {
+                        case VantrelPlayWindow::CLiveViewEvent::PreviewStarted:
+                        case VantrelPlayWindow::CLiveViewEvent::StreamFailed:
+                        case VantrelPlayWindow::CLiveViewEvent::StreamKeyInvalid:
+                            SettleFirstPane();
+                            break;
+                        default:
+                            break;
+                        }
+                    });
+        }
+    }
 }
 
 CLiveWindow::~CLiveWindow()
@@ -84,6 +120,10 @@ CLiveWindow::~CLiveWindow()
 
 void CLiveWindow::Start()
 {
+    m_bFirstSettled = m_lstPanes.isEmpty();
+    if (!m_bFirstSettled) {
+        m_pSettleTimer->start();
+    }
     for (int i = 0; i < m_lstPanes.size(); ++i) {
         m_lstPanes.at(i)->StartPreview(m_lstCameraIds.at(i), kStreamType);
     }
@@ -105,6 +145,16 @@ void CLiveWindow::Stop()
     // The panes go before the camera plug-in they were given.
     qDeleteAll(m_lstPanes);
     m_lstPanes.clear();
+}
+
+void CLiveWindow::SettleFirstPane()
+{
+    if (m_bFirstSettled) {
+        return;
+    }
+    m_bFirstSettled = true;
+    m_pSettleTimer->stop();
+    emit SignalFirstPaneSettled();
 }
 
 void CLiveWindow::closeEvent(QCloseEvent* pEvent)

@@ -10,6 +10,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QTimer;
 class CStreamPlayWindow;
 
 class CLiveWindow : public QMainWindow
@@ -32,9 +33,14 @@ public:
     QList<CStreamPlayWindow*> Panes() const { return m_lstPanes; }
     QList<unsigned int> CameraIds() const { return m_lstCameraIds; }
 
-    // The live-view actions of the host's panes: stop preview, window PTZ,
-    // zoom and ball linkage; no playback, so no tool bar either.
+    // The live-view actions of the host's panes: every action code (1 to
+    // 44, 13 too, so a pane can play back and has its tool bar).
     static QList<int> LiveViewActions();
+    // The playback menu of a pane that went to instant playback: items 1 to 28.
+    static QList<int> PlaybackMenuIds();
+    // How long the first pane may take to start playing before
+    // SignalFirstPaneSettled comes anyway.
+    static constexpr int kSettleTimeoutMs = 15000;
     // The window's size for nPanes panes: panes of about the cameras'
     // 704 x 576 shape, small enough for 16 to fit a 1600 x 1000 screen.
     static QSize DefaultSize(int nPanes);
@@ -46,6 +52,9 @@ public:
 signals:
     // The operator closed the window.
     void Closed();
+    // The first pane's preview started, or failed (a stream error, a stream
+    // key the device refuses), or kSettleTimeoutMs passed. Once a Start.
+    void SignalFirstPaneSettled();
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -55,10 +64,13 @@ private slots:
 
 private:
     void OnPaneSelected(CStreamPlayWindow* pSelected);
+    void SettleFirstPane();
 
     CHostCameraPlugin m_plugin;
     QList<unsigned int> m_lstCameraIds;
     QList<CStreamPlayWindow*> m_lstPanes;
     QLabel* m_pNotice;
+    QTimer* m_pSettleTimer;
+    bool m_bFirstSettled = true;
     bool m_bStopped = false;
 };

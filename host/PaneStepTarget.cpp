@@ -304,3 +304,8 @@ bool CPaneStepTarget::CancelDialog()
     }
     return true;
 }
+
+bool CPaneStepTarget::StartCycle(const QVector<uint>&, int)
+{
+    return false;
+}

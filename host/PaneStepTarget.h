@@ -30,6 +30,7 @@ class CPaneStepTarget : public IStepTarget
 public:
     // pPane: the pane (or any widget that holds a playback menu as its child).
     CPaneStepTarget(QWidget* pPane, const QString& strName);
+    ~CPaneStepTarget() override = default;
 
     QString StepTargetName() const override { return m_strName; }
     bool ChooseMenuItem(int nMenuId) override;
@@ -41,11 +42,16 @@ public:
     bool HoverAt(const QPoint& ptAt) override;
     bool AcceptCustomName(const QString& strName) override;
     bool CancelDialog() override;
+    // A playback pane does not cycle: no effect.
+    bool StartCycle(const QVector<uint>& vecCameraIds, int nCycleSeconds) override;
 
     // The pane's playback menu; null without one.
     VantrelPlayWindow::CPlaybackMenuManager* PlaybackMenu() const;
     // Whether the operator can choose the item now (see above).
     bool CanChoose(int nMenuId) const;
+
+protected:
+    QWidget* Pane() const { return m_pPane; }
 
 private:
     // The widget under ptPane (the pane itself when none) and the point in it.

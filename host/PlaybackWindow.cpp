@@ -21,18 +21,13 @@
 
 QList<int> CPlaybackWindow::LiveViewActions()
 {
-    QList<int> lstActions = CLiveWindow::LiveViewActions();
-    lstActions.append(CLiveViewMenuMgr::ActionPlayback);
-    return lstActions;
+    return {CLiveViewMenuMgr::ActionStopPreview, CLiveViewMenuMgr::ActionWindowPTZ, CLiveViewMenuMgr::ActionEZoom,
+            CLiveViewMenuMgr::ActionBallLinkage, CLiveViewMenuMgr::ActionPlayback};
 }
 
 QList<int> CPlaybackWindow::PlaybackMenuIds()
 {
-    QList<int> lstIds;
-    for (int nId = kFirstPlaybackMenuId; nId <= kLastPlaybackMenuId; ++nId) {
-        lstIds.append(nId);
-    }
-    return lstIds;
+    return CLiveWindow::PlaybackMenuIds();
 }
 
 CPlaybackWindow::CPlaybackWindow(const QList<PlaybackRequest>& lstRequests, QWidget* parent)

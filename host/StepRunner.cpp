@@ -1,5 +1,6 @@
 #include "StepRunner.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <QTimer>
@@ -37,9 +38,44 @@ bool ReadPoints(const QString& strText, int nPoints, QVector<QPoint>* pPoints)
     return true;
 }
 
-// One step; false with the reason in *pReason.
-bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString* pReason)
+// Which steps a pane knows.
+struct Grammar
 {
+    int nMaxMenuId = 0;
+    bool bPlaybackValues = false; // 16=TIME, 14=RES/BIT/FPS
+    bool bCycle = false;          // cycle=ID,...@SECS
+};
+
+// ID,ID,...@SECS: 1 to kMaxCycleCameras ids (digits), seconds 1 to kMaxCycleSeconds.
+bool ReadCycle(const QString& strText, DemoStep* pStep)
+{
+    const int nAt = strText.lastIndexOf(QLatin1Char('@'));
+    if (nAt < 0 || !ReadInt(strText.mid(nAt + 1), 1, CStepRunner::kMaxCycleSeconds, &pStep->nCycleSeconds)) {
+        return false;
+    }
+    const QStringList lstIds = strText.left(nAt).split(QLatin1Char(','));
+    if (lstIds.size() > CStepRunner::kMaxCycleCameras) {
+        return false;
+    }
+    QVector<uint> vecIds;
+    for (const QString& strId : lstIds) {
+        const QString strDigits = strId.trimmed();
+        bool bOk = !strDigits.isEmpty()
+            && std::all_of(strDigits.cbegin(), strDigits.cend(), [](QChar c) { return c.isDigit(); });
+        const qulonglong nId = bOk ? strDigits.toULongLong(&bOk) : 0;
+        if (!bOk || nId > UINT_MAX) {
+            return false;
+        }
+        vecIds.append(static_cast<uint>(nId));
+    }
+    pStep->vecCycleCameras = vecIds;
+    return true;
+}
+
+// One step; false with the reason in *pReason.
+bool ParseStep(const QString& strStep, const Grammar& grammar, DemoStep* pStep, QString* pReason)
+{
+    const int nMaxMenuId = grammar.nMaxMenuId;
     pStep->strText = strStep;
     const int nEquals = strStep.indexOf(QLatin1Char('='));
     const QString strKey = (nEquals < 0 ? strStep : strStep.left(nEquals)).trimmed();
@@ -84,6 +120,16 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
         pStep->ptRelease = vecPoints.at(1);
         return true;
     }
+    if (grammar.bCycle && strKey == QLatin1String("cycle")) {
+        if (!ReadCycle(strValue, pStep)) {
+            *pReason = QStringLiteral("cycle takes ID,ID,...@SECONDS (1 to %1 camera ids, 1 to %2 seconds each)")
+                           .arg(CStepRunner::kMaxCycleCameras)
+                           .arg(CStepRunner::kMaxCycleSeconds);
+            return false;
+        }
+        pStep->enumKind = DemoStep::Kind::Cycle;
+        return true;
+    }
     if (strKey == QLatin1String("name")) {
         if (nEquals < 0 || strValue.isEmpty()) {
             *pReason = QStringLiteral("name takes the text to type");
@@ -96,18 +142,29 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
 
     int nMenuId = 0;
     if (!ReadInt(strKey, 1, nMaxMenuId, &nMenuId)) {
-        *pReason = strKey.isEmpty() ? QStringLiteral("empty step")
-                                    : QStringLiteral("not a step (a menu id 1 to %1, wait=, %2=, %3=, press=, "
-                                                     "drag=, menu=, hover=, name= or cancel)")
-                                          .arg(nMaxMenuId)
-                                          .arg(CStepRunner::kPrecisePositionId)
-                                          .arg(CStepRunner::kConvertPlayId);
+        if (strKey.isEmpty()) {
+            *pReason = QStringLiteral("empty step");
+        } else if (grammar.bPlaybackValues) {
+            *pReason = QStringLiteral("not a step (a menu id 1 to %1, wait=, %2=, %3=, press=, "
+                                      "drag=, menu=, hover=, name= or cancel)")
+                           .arg(nMaxMenuId)
+                           .arg(CStepRunner::kPrecisePositionId)
+                           .arg(CStepRunner::kConvertPlayId);
+        } else {
+            *pReason = QStringLiteral("not a step (an action code 1 to %1, wait=, press=, drag=, menu=, hover=, "
+                                      "name=, cancel or cycle=)")
+                           .arg(nMaxMenuId);
+        }
         return false;
     }
     if (nEquals < 0) {
         pStep->enumKind = DemoStep::Kind::MenuItem;
         pStep->nMenuId = nMenuId;
         return true;
+    }
+    if (!grammar.bPlaybackValues) {
+        *pReason = QStringLiteral("action %1 takes no value").arg(nMenuId);
+        return false;
     }
     if (nMenuId == CStepRunner::kPrecisePositionId) {
         const QDateTime dtTime = QDateTime::fromString(strValue.trimmed(), kTimeFormat);
@@ -134,14 +191,8 @@ bool ParseStep(const QString& strStep, int nMaxMenuId, DemoStep* pStep, QString*
     return false;
 }
 
-QString Describe(const DemoStep& step)
-{
-    return step.strText.trimmed();
-}
-
-} // namespace
-
-bool CStepRunner::Parse(const QString& strSteps, int nMaxMenuId, QVector<DemoStep>& vecSteps, QString* pError)
+// Every step of strSteps by the grammar; all or none.
+bool ParseSteps(const QString& strSteps, const Grammar& grammar, QVector<DemoStep>& vecSteps, QString* pError)
 {
     vecSteps.clear();
     QStringList lstSteps = strSteps.split(QLatin1Char(';'));
@@ -153,7 +204,7 @@ bool CStepRunner::Parse(const QString& strSteps, int nMaxMenuId, QVector<DemoSte
     for (int i = 0; i < lstSteps.size(); ++i) {
         DemoStep step;
         QString strReason;
-        if (!ParseStep(lstSteps.at(i), nMaxMenuId, &step, &strReason)) {
+        if (!ParseStep(lstSteps.at(i), grammar, &step, &strReason)) {
             if (pError) {
                 *pError = QStringLiteral("step %1 \"%2\": %3").arg(i + 1).arg(lstSteps.at(i).trimmed(), strReason);
             }
@@ -164,6 +215,30 @@ bool CStepRunner::Parse(const QString& strSteps, int nMaxMenuId, QVector<DemoSte
     vecSteps = vecParsed;
     return true;
 }
+
+QString Describe(const DemoStep& step)
+{
+    return step.strText.trimmed();
+}
+
+} // namespace
+
+bool CStepRunner::Parse(const QString& strSteps, int nMaxMenuId, QVector<DemoStep>& vecSteps, QString* pError)
+{
+    Grammar grammar;
+    grammar.nMaxMenuId = nMaxMenuId;
+    grammar.bPlaybackValues = true;
+    return ParseSteps(strSteps, grammar, vecSteps, pError);
+}
+
+bool CStepRunner::ParseLive(const QString& strSteps, QVector<DemoStep>& vecSteps, QString* pError)
+{
+    Grammar grammar;
+    grammar.nMaxMenuId = kLastLiveAction;
+    grammar.bCycle = true;
+    return ParseSteps(strSteps, grammar, vecSteps, pError);
+}
+
 
 CStepRunner::CStepRunner(QObject* parent)
     : QObject(parent)
@@ -223,6 +298,8 @@ bool CStepRunner::Apply(const DemoStep& step, IStepTarget* pTarget)
         return pTarget->AcceptCustomName(step.strName);
     case DemoStep::Kind::Cancel:
         return pTarget->CancelDialog();
+    case DemoStep::Kind::Cycle:
+        return pTarget->StartCycle(step.vecCycleCameras, step.nCycleSeconds);
     case DemoStep::Kind::Wait:
         break;
     }

@@ -14,6 +14,11 @@
 //   name=TEXT    type TEXT into the open name dialog (snapshot or tag) and press OK
 //   cancel       close the open dialog with Cancel
 //
+// On a live pane (ParseLive) a number is a live-view action (1 to 44), the
+// playback values 16= and 14= do not exist, and one more step does:
+//
+//   cycle=ID,ID,...@SECS  cycle the pane through the cameras, SECS seconds each
+//
 // The parser checks every step before anything runs; the runner drives a
 // target through IStepTarget, which the pane side implements.
 #include <QDateTime>
@@ -25,7 +30,7 @@
 
 struct DemoStep
 {
-    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Drag, ContextMenu, Hover, Name, Cancel };
+    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Drag, ContextMenu, Hover, Name, Cancel, Cycle };
 
     Kind enumKind = Kind::Wait;
     QString strText;        // the step as written (for messages)
@@ -38,6 +43,8 @@ struct DemoStep
     QPoint ptPress;         // Press, ContextMenu, Hover; Drag: where it starts
     QPoint ptRelease;       // Drag: where it ends
     QString strName;        // Name
+    QVector<uint> vecCycleCameras; // Cycle: the camera ids in their order
+    int nCycleSeconds = 0;  // Cycle: the time each camera shows
 };
 
 // What a step does to one pane. Each operation returns whether it was carried
@@ -57,6 +64,7 @@ public:
     virtual bool HoverAt(const QPoint& ptAt) = 0;
     virtual bool AcceptCustomName(const QString& strName) = 0;
     virtual bool CancelDialog() = 0;
+    virtual bool StartCycle(const QVector<uint>& vecCameraIds, int nCycleSeconds) = 0;
 };
 
 class CStepRunner : public QObject
@@ -67,9 +75,18 @@ public:
     static constexpr int kPrecisePositionId = 16;
     static constexpr int kConvertPlayId = 14;
 
-    // Parses strSteps; menu ids must lie in 1..nMaxMenuId. On an error
-    // returns false, leaves vecSteps empty and names the step in *pError.
+    // The live-view action codes a live step may name.
+    static constexpr int kLastLiveAction = 44;
+    static constexpr int kMaxCycleSeconds = 86400;
+    static constexpr int kMaxCycleCameras = 64;
+
+    // Parses strSteps for a playback pane; menu ids must lie in
+    // 1..nMaxMenuId. On an error returns false, leaves vecSteps empty and
+    // names the step in *pError.
     static bool Parse(const QString& strSteps, int nMaxMenuId, QVector<DemoStep>& vecSteps, QString* pError);
+    // The same for a live pane: action codes 1..kLastLiveAction, cycle=, no
+    // playback values.
+    static bool ParseLive(const QString& strSteps, QVector<DemoStep>& vecSteps, QString* pError);
 
     explicit CStepRunner(QObject* parent = nullptr);
     ~CStepRunner() override;

@@ -18,6 +18,7 @@
 #include "DemoOptions.h"
 #include "DemoWindow.h"
 #include "HostResources.h"
+#include "LivePaneStepTarget.h"
 #include "LiveWindow.h"
 #include "PaneStepTarget.h"
 #include "PlaybackWindow.h"
@@ -39,6 +40,19 @@ bool HasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Prints each step's outcome as it happens, and the end of the run.
+void PrintOutcomes(CStepRunner& runner, const QString& strOption)
+{
+    QObject::connect(&runner, &CStepRunner::SignalStepDone, &runner, [&runner](int, const QString&, bool) {
+        std::fprintf(stdout, "vantreldesk-demo: %s\n", qPrintable(runner.Log().constLast()));
+        std::fflush(stdout);
+    });
+    QObject::connect(&runner, &CStepRunner::SignalFinished, &runner, [strOption]() {
+        std::fprintf(stdout, "vantreldesk-demo: %s: every step ran\n", qPrintable(strOption));
+        std::fflush(stdout);
+    });
 }
 
 QString SignalName(int nSignal)
@@ -157,12 +171,28 @@ int main(int argc, char** argv)
         // --live: the live window beside the page (whose door commands the
         // cameras show), its panes playing, the cameras' alarms as the
         // site's timeline says. Closing either window ends the demo.
+        // --live-do: the steps on the first pane once it plays.
         std::unique_ptr<CLiveWindow> pLive;
         sim::CCameraAlarmTimelinePlayer cameraAlarms;
+        CStepRunner liveSteps;
+        std::unique_ptr<CLivePaneStepTarget> pLiveTarget;
         if (!options.LiveCameraIds().isEmpty()) {
             pLive.reset(new CLiveWindow(options.LiveCameraIds()));
             pLive->resize(CLiveWindow::DefaultSize(options.LiveCameraIds().size()));
             pLive->show();
+            if (!options.LiveSteps().isEmpty()) {
+                PrintOutcomes(liveSteps, QStringLiteral("--live-do"));
+                QObject::connect(pLive.get(), &CLiveWindow::SignalFirstPaneSettled, &liveSteps,
+                                 [&pLive, &liveSteps, &pLiveTarget, &options]() {
+                                     CStreamPlayWindow* pFirst = pLive->Panes().value(0);
+                                     if (!pFirst || !pFirst->IsPreviewing()) {
+                                         Report(QStringLiteral("--live-do: the first pane does not play, so no step runs"), 0);
+                                         return;
+                                     }
+                                     pLiveTarget.reset(new CLivePaneStepTarget(pFirst, QStringLiteral("pane 1")));
+                                     liveSteps.Start(options.LiveSteps(), {pLiveTarget.get()});
+                                 });
+            }
             pLive->Start();
             cameraAlarms.Start();
             QObject::connect(pLive.get(), &CLiveWindow::Closed, &app, &QApplication::quit);
@@ -184,16 +214,7 @@ int main(int argc, char** argv)
         // the panes that play; each step's outcome is printed as it happens.
         std::vector<std::unique_ptr<CPaneStepTarget>> vecTargets;
         if (pPlayback && !options.PlaybackSteps().isEmpty()) {
-            QObject::connect(&playbackSteps, &CStepRunner::SignalStepDone, &playbackSteps,
-                             [&playbackSteps](int, const QString&, bool) {
-                                 std::fprintf(stdout, "vantreldesk-demo: %s\n",
-                                              qPrintable(playbackSteps.Log().constLast()));
-                                 std::fflush(stdout);
-                             });
-            QObject::connect(&playbackSteps, &CStepRunner::SignalFinished, &playbackSteps, []() {
-                std::fprintf(stdout, "vantreldesk-demo: --playback-do: every step ran\n");
-                std::fflush(stdout);
-            });
+            PrintOutcomes(playbackSteps, QStringLiteral("--playback-do"));
             QObject::connect(pPlayback.get(), &CPlaybackWindow::SignalPlaybackSettled, &playbackSteps,
                              [&pPlayback, &playbackSteps, &vecTargets, &options]() {
                                  QList<IStepTarget*> lstTargets;
@@ -244,6 +265,8 @@ int main(int argc, char** argv)
         cameraAlarms.Stop();
         playbackSteps.Stop();
         vecTargets.clear();
+        liveSteps.Stop();
+        pLiveTarget.reset();
         if (pPlayback) {
             pPlayback->Stop();
             pPlayback->close();

@@ -25,12 +25,18 @@ QList<SiteCamera> CamerasOf(const QString& strGuid)
 } // namespace
 
 CSimCameraDevice::CSimCameraDevice(const QString& strGuid)
-    : m_strGuid(strGuid), m_struAbility(CSimDevice::AbilityOf(strGuid))
+    : m_strGuid(strGuid), m_struAbility(AbilityOf(strGuid))
 {
+}
+
+DeviceAbilityStruct CSimCameraDevice::AbilityOf(const QString& strGuid)
+{
+    DeviceAbilityStruct stru = CSimDevice::AbilityOf(strGuid);
     // The device measures at a point when one of its cameras does.
     const QList<SiteCamera> lst = CamerasOf(strGuid);
     const bool bManual = std::any_of(lst.begin(), lst.end(), [](const SiteCamera& c) { return c.bManualThermometry; });
-    m_struAbility.byFlags[DeviceAbilityStruct::kFlagManualThermometry] = bManual ? 1 : 0;
+    stru.byFlags[DeviceAbilityStruct::kFlagManualThermometry] = bManual ? 1 : 0;
+    return stru;
 }
 
 bool CSimCameraDevice::Exists(const QString& strGuid)
@@ -56,6 +62,15 @@ bool CSimCameraDevice::IsOnline() const
     }
     const QList<SiteCamera> lst = CamerasOf(m_strGuid);
     return !lst.isEmpty() && lst.first().bOnline;
+}
+
+const DeviceAbilityStruct& CSimCameraDevice::GetDeviceAbility() const
+{
+    m_struAbility = AbilityOf(m_strGuid);
+    StandIn::Journal::Instance().Record("Host", QStringLiteral("IAbstractMorvDevice::GetDeviceAbility"),
+        {{"guid", m_strGuid}, {"elecLock", m_struAbility.struAlarmHost.bSupportElecLock},
+         {"siren", m_struAbility.struAlarmHost.bSupportSiren}});
+    return m_struAbility;
 }
 
 bool CSimCameraDevice::GetManualCaptureParam(int& nPicSize, int& nPicQuality) const

@@ -22,7 +22,9 @@ public:
     std::string GetDeviceGUID() const override { return m_strGuid.toStdString(); }
     std::string GetDeviceName() const override;
     bool IsOnline() const override;
-    const DeviceAbilityStruct& GetDeviceAbility() const override { return m_struAbility; }
+    // Read again from the site at each call, so a site loaded since the
+    // host handed the device out is what the device reports.
+    const DeviceAbilityStruct& GetDeviceAbility() const override;
     bool GetManualCaptureParam(int& nPicSize, int& nPicQuality) const override;
     void AddObserver(vantreldesk::IAbstractMorvDeviceObserver*) override {}
     void RemoveObserver(vantreldesk::IAbstractMorvDeviceObserver*) override {}
@@ -40,8 +42,11 @@ public:
     bool IsSupportBasicAdvancedConfig() const override;
 
 private:
+    // The device's abilities as the site has them now.
+    static DeviceAbilityStruct AbilityOf(const QString& strGuid);
+
     QString m_strGuid;
-    DeviceAbilityStruct m_struAbility;
+    mutable DeviceAbilityStruct m_struAbility;
 };
 
 } // namespace sim

@@ -7,6 +7,7 @@
 
 #include "CallbackDelivery.h"
 #include "LocalText.h"
+#include "SimCamera.h"
 #include "sim/Site.h"
 
 namespace sim {
@@ -36,6 +37,15 @@ DeviceAbilityStruct CSimDevice::AbilityOf(const QString& strGuid)
             stru.vecCapabilityNames.push_back(s.toStdString());
         }
     }
+    // The alarm-host outputs: those of the first camera of the device that
+    // has any, as the device SDK answers for the device's login.
+    for (const SiteCamera& camera : CSite::Instance().Data().lstCameras) {
+        if (CSimCamera::DeviceGuidOf(camera) == strGuid && (camera.alarmHost.bElecLock || camera.alarmHost.bSiren)) {
+            stru.struAlarmHost.bSupportElecLock = camera.alarmHost.bElecLock;
+            stru.struAlarmHost.bSupportSiren = camera.alarmHost.bSiren;
+            break;
+        }
+    }
     return stru;
 }
 
@@ -54,7 +64,9 @@ bool CSimDevice::IsOnline() const
 const DeviceAbilityStruct& CSimDevice::GetDeviceAbility() const
 {
     StandIn::Journal::Instance().Record("Host", QStringLiteral("IAbstractMorvDevice::GetDeviceAbility"),
-        {{"guid", m_strGuid}, {"gateMode", m_struAbility.nGateMode}, {"elevator", m_struAbility.bElevator}});
+        {{"guid", m_strGuid}, {"gateMode", m_struAbility.nGateMode}, {"elevator", m_struAbility.bElevator},
+         {"elecLock", m_struAbility.struAlarmHost.bSupportElecLock},
+         {"siren", m_struAbility.struAlarmHost.bSupportSiren}});
     return m_struAbility;
 }
 

@@ -62,6 +62,15 @@ public:
         m_lstCalls << QStringLiteral("cancel");
         return m_bDialogOpen;
     }
+    bool StartCycle(const QVector<uint>& vecCameraIds, int nCycleSeconds) override
+    {
+        QStringList lstIds;
+        for (uint uId : vecCameraIds) {
+            lstIds << QString::number(uId);
+        }
+        m_lstCalls << QStringLiteral("cycle %1 @%2").arg(lstIds.join(QLatin1Char(','))).arg(nCycleSeconds);
+        return true;
+    }
 
     QString m_strName;
     QStringList m_lstCalls;
@@ -141,6 +150,58 @@ private slots:
         QVERIFY(!CStepRunner::Parse(strSteps, 28, vecSteps, &strGot));
         QVERIFY2(strGot.startsWith(strError), qPrintable(strGot));
         QVERIFY(vecSteps.isEmpty());
+    }
+
+    // A live pane's steps: action codes up to 44, a cycle, no playback values.
+    void parsesLiveSteps()
+    {
+        QVector<DemoStep> vecSteps;
+        QString strError;
+        QVERIFY(CStepRunner::ParseLive(QStringLiteral("4;39;44;13;16;wait=10;press=1,2;name=x;cancel;"
+                                                      "cycle=101, 102,103@1;cycle=7@86400"),
+                                       vecSteps, &strError));
+        QCOMPARE(strError, QString());
+        QCOMPARE(vecSteps.size(), 11);
+        QCOMPARE(vecSteps.at(1).nMenuId, 39);
+        QCOMPARE(vecSteps.at(4).enumKind, DemoStep::Kind::MenuItem); // 16 is the sound action here
+        QCOMPARE(vecSteps.at(9).enumKind, DemoStep::Kind::Cycle);
+        QCOMPARE(vecSteps.at(9).vecCycleCameras, (QVector<uint>{101, 102, 103}));
+        QCOMPARE(vecSteps.at(9).nCycleSeconds, 1);
+        QCOMPARE(vecSteps.at(10).vecCycleCameras, QVector<uint>{7});
+        QCOMPARE(vecSteps.at(10).nCycleSeconds, 86400);
+    }
+
+    void refusesBadLiveSteps_data()
+    {
+        QTest::addColumn<QString>("strSteps");
+        QTest::addColumn<QString>("strError");
+        QTest::newRow("action 0") << "0" << "step 1 \"0\": not a step (an action code 1 to 44";
+        QTest::newRow("action 45") << "45" << "step 1 \"45\": not a step";
+        QTest::newRow("playback position") << "16=2026-03-10T11:59:30" << "step 1 \"16=2026-03-10T11:59:30\": action 16 takes no value";
+        QTest::newRow("convert play") << "14=1/1/14" << "step 1 \"14=1/1/14\": action 14 takes no value";
+        QTest::newRow("cycle without time") << "cycle=101,102" << "step 1 \"cycle=101,102\": cycle takes";
+        QTest::newRow("cycle without ids") << "cycle=@5" << "step 1 \"cycle=@5\": cycle takes";
+        QTest::newRow("cycle empty id") << "cycle=101,,102@5" << "step 1 \"cycle=101,,102@5\": cycle takes";
+        QTest::newRow("cycle signed id") << "cycle=+101@5" << "step 1 \"cycle=+101@5\": cycle takes";
+        QTest::newRow("cycle id too big") << "cycle=4294967296@5" << "step 1 \"cycle=4294967296@5\": cycle takes";
+        QTest::newRow("cycle 0 s") << "cycle=101@0" << "step 1 \"cycle=101@0\": cycle takes";
+        QTest::newRow("cycle too long") << "cycle=101@86401" << "step 1 \"cycle=101@86401\": cycle takes";
+        QTest::newRow("cycle two times") << "cycle=101@5@6" << "step 1 \"cycle=101@5@6\": cycle takes";
+        QTest::newRow("cycle too many") << "cycle=" + QString("1,").repeated(64) + "1@5" << "step 1";
+    }
+    void refusesBadLiveSteps()
+    {
+        QFETCH(QString, strSteps);
+        QFETCH(QString, strError);
+        QVector<DemoStep> vecSteps = {DemoStep()};
+        QString strGot;
+        QVERIFY(!CStepRunner::ParseLive(strSteps, vecSteps, &strGot));
+        QVERIFY2(strGot.startsWith(strError), qPrintable(strGot));
+        QVERIFY(vecSteps.isEmpty());
+        // A playback pane knows no cycle.
+        if (strSteps.startsWith(QLatin1String("cycle"))) {
+            QVERIFY(!CStepRunner::Parse(strSteps, 28, vecSteps, &strGot));
+        }
     }
 
     void runsEachStepOnEveryTargetInOrder()

@@ -17,8 +17,8 @@
 // InitTestCase: the host's resources (icons), settings in a temporary folder,
 // error log lines collected in Errors().
 // Init: the site loaded (the default site, or the one given with EditSite()),
-// the acquire ledger reset, the journal and the script cleared, callbacks on
-// the calling thread, UTF-8 as the local code page, and fresh managers in CPluginContext (the ones asked
+// the acquire ledger reset, the journal and the script cleared, the capability
+// library's track cache emptied, callbacks on the calling thread, UTF-8 as the local code page, and fresh managers in CPluginContext (the ones asked
 // for; the others stay null).
 // Cleanup: the ledger must balance: every device, door, reader, group and
 // observer that the code under test took went back; the default site, no
@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <Corvane/Log.h>
+#include <Featurix/EventAbility.h>
 #include <HostResources.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
@@ -95,6 +96,9 @@ public:
         sim::CCallbackDelivery::SetOnWorkerThread(false);
         StandIn::Script::Instance().Clear();
         StandIn::Journal::Instance().Clear();
+        // A track ability cached by an earlier test would spare the device's
+        // answer this test expects.
+        Featurix::EventAbility::ClearCache();
         VantrelGUIToolkit::SetLocalCodec(nullptr);
         m_lstErrors.clear();
 

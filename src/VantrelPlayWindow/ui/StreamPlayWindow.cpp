@@ -11,12 +11,16 @@
 #include <ViewBroker/IToolbarConfig.h>
 #include <vantreldesk/ICamera.h>
 
+#include "controller/LiveView/LiveManualThermometryData.h"
+#include "controller/LiveView/PreviewCycleWrapper.h"
+#include "controller/LiveView/ThermometricData.h"
 #include "controller/alarm/StreamPlayWindowAlarmListener.h"
 #include "controller/playback/InstantPlaybackDisplayWnd.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/PlaybackMenuManager.h"
 #include "ui/PTZ/OnScreenPtzController.h"
+#include "ui/StreamKeyConfigWindow.h"
 #include "ui/StreamPlayStateBar.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 
@@ -38,6 +42,9 @@ const char* const kCloseButtonStyle =
 using Menu = CLiveViewMenuMgr;
 using Ptz = COnScreenPtzController;
 
+// The stream-key prompt's gap to the pane's edges.
+const int kStreamKeyMargin = 1;
+
 // The host's camera operation right of PTZ control; the host reports a refusal to the operator itself.
 const int kRightPtz = 2;
 const int kShowRefusal = 1;
@@ -57,6 +64,9 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
 {
     setObjectName(kNotSelectedName);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    qRegisterMetaType<QMap<int, CLiveManualThermometryData::LiveManualStruct>>(
+        "QMap<int, CLiveManualThermometryData::LiveManualStruct>");
+    qRegisterMetaType<std::vector<WKS_MANUAL_THERMOMETRY>>("vector<WKS_MANUAL_THERMOMETRY>");
 
     m_pStateBar = new CStreamPlayStateBar(1, this, 0);
     m_pStateBar->setObjectName("Windows_m_pStateBar");
@@ -64,6 +74,8 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     m_pStateBar->setMouseTracking(true);
     m_pLiveViewEventTip = new CLiveViewEventTip(1, this);
     m_pLiveViewEventTip->setObjectName("m_pLiveViewEventTip");
+    m_pStreamKeyWindow = new VantrelPlayWindow::CStreamKeyConfigWindow(kStreamKeyMargin, this, false);
+    m_pStreamKeyWindow->hide();
 
     m_pLiveViewWindow = new QLabel(this);
     m_pLiveViewWindow->setObjectName("m_pLiveViewWindow");
@@ -87,6 +99,7 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     m_pLiveViewWindow->stackUnder(m_pCloseBtn);
     m_pLiveViewWindow->stackUnder(m_pStateBar);
     m_pLiveViewWindow->stackUnder(m_pLiveViewEventTip);
+    m_pLiveViewEventTip->stackUnder(m_pStreamKeyWindow);
 
     m_bPlaybackSupported = lstLiveViewActions.contains(Menu::ActionPlayback);
     m_pLiveViewMenuMgr = new CLiveViewMenuMgr(this);
@@ -106,10 +119,12 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
         m_pPlaybackWindow->stackUnder(m_pCloseBtn);
         m_pPlaybackWindow->stackUnder(m_pStateBar);
         m_pPlaybackWindow->stackUnder(m_pLiveViewEventTip);
+        m_pPlaybackWindow->stackUnder(m_pStreamKeyWindow);
     }
 
     m_pLiveViewEventTip->raise();
     m_pStateBar->raise();
+    m_pStreamKeyWindow->raise();
     m_pCloseBtn->raise();
 
     m_pTimeSliderBar = new VantrelPlayWindow::CStreamPlayStateBarSupportTimeSlider(m_pLiveViewMenuMgr,
@@ -140,6 +155,10 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     connect(this, &CStreamPlayWindow::customContextMenuRequested, this, &CStreamPlayWindow::OnShowMenu);
     connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             &CStreamPlayWindow::OnLiveViewActionTriggered);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewCheckActionTriggered, this,
+            &CStreamPlayWindow::OnLiveViewCheckActionTriggered);
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionToggled, this,
+            &CStreamPlayWindow::OnLiveViewActionToggled);
     connect(m_pPlaybackMenuMgr, &VantrelPlayWindow::CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
             &CStreamPlayWindow::OnPlaybackMenu);
     qRegisterMetaType<QVector<Avcore::Sharp>>("QVector<Avcore::Sharp>");
@@ -163,6 +182,9 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     connect(m_pOnScreenPtz, &COnScreenPtzController::SignalRestoreMouseCursor, this,
             &CStreamPlayWindow::OnRestoreMouseCursor, Qt::QueuedConnection);
 
+    m_pThermometricData = new CThermometricData();
+    connect(m_pThermometricData, &CThermometricData::SignalRealRect, this, &CStreamPlayWindow::OnRealRects);
+
     if (m_pPlaybackWindow) {
         using Wnd = VantrelPlayWindow::CInstantPlaybackDisplayWnd;
         connect(m_pPlaybackWindow, &Wnd::SignalPlaybackStarted, this, &CStreamPlayWindow::OnPlaybackStarted);
@@ -181,6 +203,13 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
             &CStreamPlayWindow::OnUpdateAlarmState);
     connect(m_pLiveViewController, &CLiveViewController::SignalCustomPlayWindowToolBarChanged, this,
             &CStreamPlayWindow::OnChangedCustomPlayWindowToolBar);
+
+    m_pManualThermometryData = new CLiveManualThermometryData();
+    connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalDoorActionTriggered, this,
+            &CStreamPlayWindow::OnDoorActionTriggered);
+    // A key the camera accepted opens its stream: the live view starts again with it.
+    connect(m_pStreamKeyWindow, &VantrelPlayWindow::CStreamKeyConfigWindow::SignalStreamKeyCorrect, this,
+            &CStreamPlayWindow::OnStreamKeyCorrect);
 }
 
 CStreamPlayWindow::~CStreamPlayWindow()
@@ -196,9 +225,16 @@ CStreamPlayWindow::~CStreamPlayWindow()
     m_pCurrentDisplay = m_pLiveViewWindow;
     // The library calls the draw callback and the controller's observer on its own thread: both end here,
     // before any part of the pane goes, so no callback reaches a pane being destroyed.
+    // The thermometry results reach the thermometric data on the library's worker: the data is let go by
+    // the controller before it is deleted.
     m_pLiveViewController->RegisterDrawFun(nullptr, this);
+    m_pLiveViewController->UnregisterThermometricData();
     delete m_pLiveViewController;
     m_pLiveViewController = nullptr;
+    delete m_pManualThermometryData;
+    m_pManualThermometryData = nullptr;
+    delete m_pThermometricData;
+    m_pThermometricData = nullptr;
 }
 
 bool CStreamPlayWindow::StartPreview(unsigned int uCameraID, int nStreamType)
@@ -235,6 +271,13 @@ void CStreamPlayWindow::StopPreview()
     }
     m_pInstantPlaybackCamera = nullptr;
     LeaveOnScreenMode();
+    if (m_pLiveViewMenuMgr) {
+        m_pLiveViewMenuMgr->SetPanoramicViewActionState(false);
+    }
+    LeavePanoramicView();
+    m_bPanoramicView = false;
+    CloseTemperatureDisplay();
+    m_bManualThermometryEnabled = false;
     if (m_pLiveViewMenuMgr) {
         m_pLiveViewMenuMgr->SetTemperatureDisplayActionState(false);
     }
@@ -309,13 +352,6 @@ bool CStreamPlayWindow::IsCurrentSoundOpen() const
 bool CStreamPlayWindow::IsPreviewSoundOpen() const
 {
     return m_pLiveViewController && m_pLiveViewController->GetPreview()->IsOpenSound();
-}
-
-void CStreamPlayWindow::CloseSound()
-{
-    if (IsPreviewSoundOpen()) {
-        m_pLiveViewController->GetPreview()->CloseSound();
-    }
 }
 
 void CStreamPlayWindow::SetSoundStateLabel(bool bOpen)
@@ -402,6 +438,69 @@ void CStreamPlayWindow::OpenSound()
     if (m_pLiveViewController) {
         m_pLiveViewController->OpenSound();
     }
+}
+
+bool CStreamPlayWindow::PrintSnapshot()
+{
+    return m_pLiveViewController && m_pLiveViewController->PrintSnapshot();
+}
+
+bool CStreamPlayWindow::SnapshotPreviewCamera()
+{
+    return m_pLiveViewController && m_pLiveViewController->SnapshotPreviewCamera();
+}
+
+void CStreamPlayWindow::EmailSnapshot()
+{
+    if (m_pLiveViewController) {
+        m_pLiveViewController->EmailSnapshot();
+    }
+}
+
+bool CStreamPlayWindow::CustomSnapshot()
+{
+    return m_pLiveViewController && m_pLiveViewController->CustomSnapshot();
+}
+
+bool CStreamPlayWindow::StartCycle(const std::vector<uint>& vecCameraIds, int nStreamType, int nCycleSeconds)
+{
+    return m_pLiveViewController && m_pLiveViewController->StartCycle(vecCameraIds, nStreamType, nCycleSeconds);
+}
+
+uint CStreamPlayWindow::GetFirstCycleCamera() const
+{
+    const auto* pCycle =
+        m_pLiveViewController ? m_pLiveViewController->findChild<VantrelPlayWindow::CPreviewCycleWrapper*>() : nullptr;
+    if (!pCycle) {
+        return CLiveViewController::kNoCamera;
+    }
+    for (vantreldesk::ICamera* pCamera : pCycle->GetICameraQue()) {
+        if (pCamera && static_cast<ID>(pCamera->GetCameraID()) != CLiveViewController::kNoCamera) {
+            return static_cast<uint>(pCamera->GetCameraID());
+        }
+    }
+    return CLiveViewController::kNoCamera;
+}
+
+bool CStreamPlayWindow::ToggleDeviceVoiceTalk()
+{
+    return m_pLiveViewController && m_pLiveViewController->ToggleVoiceTalk(true);
+}
+
+bool CStreamPlayWindow::IsZeroChannelZoomAvailable() const
+{
+    return IsZeroChannelPreviewed() && m_pLiveViewController->IsZeroChannelZoomAvailable();
+}
+
+bool CStreamPlayWindow::IsZeroChannelZoomOff() const
+{
+    return IsZeroChannelPreviewed() && m_pLiveViewController->IsZeroChannelZoomOff();
+}
+
+bool CStreamPlayWindow::IsZeroChannelPreviewed() const
+{
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    return pCamera && Host()->IsZeroChannel(pCamera);
 }
 
 void CStreamPlayWindow::SetLiveViewUpdatesEnabled(bool bEnabled)
@@ -494,40 +593,6 @@ void CStreamPlayWindow::ApplySelectionName(const char* szName)
     style()->unpolish(this);
     style()->polish(this);
     update();
-}
-
-void CStreamPlayWindow::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType,
-                                                  int iRelayTime, uint /*iVoiceChannel*/)
-{
-    if (!m_pLiveViewMenuMgr || enumActionType == Menu::ActionNone || !m_pLiveViewMenuMgr->GetAction(enumActionType)) {
-        return;
-    }
-    switch (enumActionType) {
-    case Menu::ActionStopPreview:
-        StopPreview();
-        emit SignalPlayClosedByBtn();
-        break;
-    case Menu::ActionWindowPTZ:
-        ToggleOnScreenMode(Ptz::MODE_WINDOW_PTZ);
-        break;
-    case Menu::ActionEZoom:
-        ToggleOnScreenMode(Ptz::MODE_DIGITAL_ZOOM);
-        break;
-    case Menu::ActionBallLinkage:
-        ToggleOnScreenMode(Ptz::MODE_BALL_LINKAGE);
-        break;
-    case Menu::ActionPlayback:
-        m_nRelaySeconds = -iRelayTime;
-        RunInstantPlayback();
-        break;
-    default:
-        break;
-    }
-}
-
-void CStreamPlayWindow::ToggleOnScreenMode(int nMode)
-{
-    m_pOnScreenPtz->SetMode(nMode, m_pOnScreenPtz->GetMode() != nMode);
 }
 
 void CStreamPlayWindow::OnCloseBtnClicked()

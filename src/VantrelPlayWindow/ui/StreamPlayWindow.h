@@ -5,13 +5,17 @@
 // the pane's CLiveViewController; mouse gestures over the video go to the
 // on-screen PTZ controller.
 #include <string>
+#include <vector>
 
 #include <QDateTime>
 #include <QFrame>
 #include <QList>
+#include <QMap>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 
+#include <Livora/EagleEyeParam.h>
 #include <ViewBroker/PublicClientController.h>
 #include <ViewBroker/ToolbarStruct.h>
 #include <Windows/windows.h>
@@ -34,6 +38,9 @@ class CLiveViewPlaybackPlugin;
 class CLiveViewEventTip;
 class CStreamPlayStateBar;
 class COnScreenPtzController;
+class CThermometricData;
+class CLiveManualThermometryData;
+struct WKS_MANUAL_THERMOMETRY;
 
 namespace vantreldesk {
 class ICamera;
@@ -42,6 +49,7 @@ class ICamera;
 namespace VantrelPlayWindow {
 class CInstantPlaybackDisplayWnd;
 class CPlaybackMenuManager;
+class CStreamKeyConfigWindow;
 class CStreamPlayStateBarSupportTimeSlider;
 }
 
@@ -110,6 +118,25 @@ public:
     void StartRecord();
     void StopRecord();
     void OpenSound();
+    // Captures of the previewed camera and the camera cycle, through the live-view controller.
+    bool PrintSnapshot();
+    bool SnapshotPreviewCamera();
+    void EmailSnapshot();
+    bool CustomSnapshot();
+    bool StartCycle(const std::vector<uint>& vecCameraIds, int nStreamType, int nCycleSeconds);
+    // The first camera of the cycle queue with an id; 0xFFFFFFFF when the queue holds none.
+    uint GetFirstCycleCamera() const;
+    // Talk with the previewed camera's device channel (false without a controller).
+    bool ToggleDeviceVoiceTalk();
+    // The zero-channel zoom state; false unless a zero channel is previewed.
+    bool IsZeroChannelZoomAvailable() const;
+    bool IsZeroChannelZoomOff() const;
+    // Snapshots go to the client (SignalFishEyeSoftSnapshot) instead of being taken.
+    void SetFishEyeSoftSnapshot(bool bSoft) { m_bFishEyeSoftSnapshot = bSoft; }
+    // The pane's manual thermometry object; the setter replaces the pointer only (the one held before is
+    // not deleted: its owner is whoever set it).
+    CLiveManualThermometryData* GetManualThermometryData() const { return m_pManualThermometryData; }
+    void SetManualThermometryData(CLiveManualThermometryData* pData) { m_pManualThermometryData = pData; }
     void SetLiveViewUpdatesEnabled(bool bEnabled);
     void ClearAllBuffer();
     void SetAdditionalAction(QAction* pAction);
@@ -120,6 +147,36 @@ public:
     void ApplyToolbarConfig();
     void SetEventTipText(const QString& strText);
     void DrawOnScreenOverlay(HDC hDc);
+
+    // Live-view action steps.
+    // The alarm host's electric lock and siren of the previewed camera's device: switched by the device,
+    // the item follows on success; a failure is told with the device's error and keeps the item.
+    void SetElecLockOpen(bool bOpen);
+    void SetSirenOpen(bool bOpen);
+    // The alarm host's output status (nWhich: 0 siren, 1 electric lock); false when it cannot be read or
+    // the device reports a value other than closed (0) or open (1).
+    bool GetAlarmHostOutputState(int nLoginId, int nWhich, bool& bState);
+    void ShowFishEyeWindow();
+    // Asks the client to switch a lock of the previewed camera (lock 0 or 1; command 0 close, 1 open,
+    // 2 remain open, 3 remain closed).
+    void EmitUnlockDoor(uint uLockNumber, int nCommand);
+    // The eagle-eye panoramic view of the preview; each returns whether the view is on afterwards.
+    bool EnterPanoramicView();
+    bool LeavePanoramicView();
+    bool IsSupportPanoramicView() const;
+    bool IsPanoramicView() const { return m_bPanoramicView; }
+    // A rotation of the panoramic view while it is on.
+    bool RotatePanoramicView(tagTAVRIXSRTransformParam* pParam);
+    // The rule and temperature display over the video of a previewed thermal camera.
+    void SetTemperatureDisplay(bool bShow);
+    bool IsTemperatureDisplayShown() const { return m_bTemperatureDisplayShown; }
+    // Has the host set the previewed camera's clock.
+    void CheckCameraTime();
+
+    // The stream-key prompt over the video: shown for a camera whose encrypted stream takes a key typed
+    // here (the prompt checks it with the camera), hidden otherwise.
+    void ShowStreamKeyWindow(bool bShow, vantreldesk::ICamera* pCamera);
+    bool IsStreamKeyWindowHidden() const;
 
     // Selection look: the object name decides the frame the style sheet draws.
     void SetSelectedStyle(int nStyle);
@@ -161,10 +218,15 @@ signals:
 public slots:
     void OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType, int iRelayTime,
                                    uint iVoiceChannel);
+    void OnLiveViewActionToggled(CLiveViewMenuMgr::LiveViewActionType enumActionType, bool bToggle);
+    void OnDoorActionTriggered(CLiveViewMenuMgr::LiveViewActionType enumActionType);
+    void OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType enumCheckActionType, bool bChecked);
     void OnPlaybackMenu(VantrelPlayWindow::PlaybackMenuParam struPlaybackMenuParam);
     void OnCloseBtnClicked();
     void OnToolBarButtonPressed();
     void OnShowMenu(const QPoint& ptShow);
+    // Before the live-view menu shows: the alarm host's items and their states, the door items.
+    void OnGetOtherStatus();
     void OnUpdateVoiceTalkState(bool bTalk);
     void OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent eventLiveView);
     void OnUpdateAlarmState(vantreldesk::StrGUID guidAlarmChannel, std::string strAlarmPID,
@@ -184,6 +246,30 @@ public slots:
     void OnPlaybackRecord(bool bRecord);
     void OnPlaybackSpeedChanged(int iSpeed);
     void OnPlaybackResolutionChanged();
+
+    // --- thermometry ---
+public:
+    // Manual thermometry of the previewed camera: switching it on asks the device (failures are told);
+    // a click measures at a point of the video area.
+    bool EnableManualThermometry();
+    void ManualThermometryClick(float fX, float fY);
+public slots:
+    // The rule regions of the latest thermometry result (an empty map keeps the last ones).
+    void OnRealRects(QMap<int, QPolygon> vcPolygons);
+    bool DeleteManualTherData(vantreldesk::ICamera* pCamera, WKS_MANUAL_THERMOMETRY& struLiveManual);
+public:
+    // The texts of a temperature read-out: the lines of a rule type (a point: the current temperature; a
+    // line: average, maximum, minimum; any other: and the difference), each ending in the unit; the unit
+    // of the library's read-out (bFromLibrary) or of a rule of the thermometry result.
+    static QString TemperatureReadOutText(int nRuleType, float fCurrent, float fAverage, float fMax, float fMin,
+                                          float fDifference, const QString& strUnit);
+    static QString TemperatureUnitText(uint32_t nUnit, bool bFromLibrary);
+private:
+    // The tool tip of a press at ptPress (pane pixels) with the temperature display on: the library's
+    // read-out at the point, else the first rule whose outline holds it; nothing while the video area
+    // has no size.
+    void ShowTemperatureReadOut(const QPoint& ptPress);
+    // --- end of thermometry ---
 
 protected:
     bool event(QEvent* pEvent) override;
@@ -210,10 +296,13 @@ private:
     void ShowConnectingTip(vantreldesk::ICamera* pCamera, int nErrorModule, int nErrorCode);
     void ShowConnectionTip(vantreldesk::ICamera* pCamera, const QString& strText, int nErrorModule, int nErrorCode);
     void SetReconnectedState(vantreldesk::ICamera* pCamera);
-    void ShowStreamEncryptedNotice(vantreldesk::ICamera* pCamera);
     void ShowDoorButtons(vantreldesk::ICamera* pCamera);
     bool StopVoiceTalkOfPreview();
     void ShowNotice(const QString& strText);
+    // A live-view event of the encrypted stream; false when the stored key is refused (the event ends
+    // with the notice).
+    bool HandleEncryptedStream(vantreldesk::ICamera* pCamera);
+    void OnStreamKeyCorrect();
     // The tool bar (with the host's play-window tool bars shown) while the pointer is over the pane.
     void ShowToolBar();
     // Brings the live window back as the current display.
@@ -233,6 +322,25 @@ private:
     void ToggleOnScreenMode(int nMode);
     // The operator's PTZ right on the camera previewed on the live window; false without one.
     bool CheckPtzRight();
+    bool IsZeroChannelPreviewed() const;
+    // The pane's thermometric data: the display closed, the data unregistered from the controller.
+    void CloseTemperatureDisplay();
+
+    // Live-view action steps.
+    void ToggleRecording();
+    void ToggleTrack();
+    void ToggleSound();
+    void ToggleManualThermometry();
+    void TogglePanoramicView();
+    // The warning of a system that cannot show panoramic or fish-eye views.
+    void ShowPanoramicWarning();
+    void SetAlarmHostOutput(bool bElecLock, bool bOpen);
+    void ShowLinkageAccessPoint();
+    // The operator's right to command doors (asked before a door, lock or siren command; the host tells
+    // a refusal).
+    bool CheckDoorControlRight();
+    // The id of the previewed camera; false without one.
+    bool PreviewCameraId(ID& idCamera) const;
 
     // Layout.
     void UpdateDisplayLayout(bool bLiveWindow, bool bPlaybackWindow);
@@ -281,8 +389,19 @@ private:
     COnScreenPtzController* m_pOnScreenPtz = nullptr;
     CLiveViewControllerPlugin* m_pControllerPlugin = nullptr;
     CLiveViewPlaybackPlugin* m_pPlaybackPlugin = nullptr;
+    CThermometricData* m_pThermometricData = nullptr;
+    VantrelPlayWindow::CStreamKeyConfigWindow* m_pStreamKeyWindow = nullptr;
+    bool m_bFishEyeSoftSnapshot = false;
+    QMap<int, QPolygon> m_mapRealRects;
     bool m_bTemperatureDisplayShown = false;
     bool m_bWheelZoomActive = false;
+    bool m_bPanoramicView = false;
+    // A drag rotating the panoramic view: started by a press while the view is on, ended by the release.
+    bool m_bPanoramicDragActive = false;
+    QPoint m_ptPanoramicLast;
+    QPoint m_ptPanoramicCurrent;
+    CLiveManualThermometryData* m_pManualThermometryData = nullptr;
+    bool m_bManualThermometryEnabled = false;
     bool m_bStateBarEnabled = true;
     int m_nFireInfoMode = 0;
 };

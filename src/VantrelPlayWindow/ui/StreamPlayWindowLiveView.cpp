@@ -18,12 +18,14 @@
 #include <Livora/PreviewICamera.h>
 #include <vantreldesk/IAbstractMorvDevice.h>
 #include <vantreldesk/ICamera.h>
+#include <vantreldesk/ITelunoCamera.h>
 
 #include "controller/alarm/AlarmParam.h"
 #include "controller/alarm/StreamPlayWindowAlarmListener.h"
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/PTZ/OnScreenPtzController.h"
+#include "ui/StreamKeyConfigWindow.h"
 #include "ui/StreamPlayStateBar.h"
 #include "ui/StreamPlayStateBarSupportTimeSlider.h"
 
@@ -120,7 +122,9 @@ void CStreamPlayWindow::OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent 
         UpdateDisplayLayout(true, false);
         break;
     case CLiveViewEvent::StreamKeyInvalid:
-        ShowStreamEncryptedNotice(pCamera);
+        if (!HandleEncryptedStream(pCamera)) {
+            return;
+        }
         break;
     case CLiveViewEvent::VoiceTalkException:
         ShowNotice(tr("Voice talk exception.") + ErrorText(nModule, nCode));
@@ -153,18 +157,53 @@ void CStreamPlayWindow::OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent 
     emit SignalUpdateLiveViewState(eventLiveView);
 }
 
-void CStreamPlayWindow::ShowStreamEncryptedNotice(vantreldesk::ICamera* pCamera)
+bool CStreamPlayWindow::HandleEncryptedStream(vantreldesk::ICamera* pCamera)
 {
     if (!pCamera->GetStreamKey().empty()) {
-        // A stored key: the device's answer to it comes with the stream-key prompt.
-        return;
+        if (m_pLiveViewController && m_pLiveViewController->CheckStreamKeyInvalid(pCamera)) {
+            ShowNotice(CameraName(pCamera) + " " +
+                       tr("Invalid encryption key. Go to camera interface to modify encryption key and retry."));
+            return false;
+        }
+        return true;
     }
     if (pCamera->GetKind() == kKindKeyInPane) {
         ShowNotice(CameraName(pCamera) + " " + tr("The video is encrypted. Input the stream key to view the video."));
+        ShowStreamKeyWindow(true, pCamera);
     } else {
         ShowNotice(CameraName(pCamera) + " " +
                    tr(" stream is encrypted.  Please go to the Modify Camera interface to set the Encryption Key and "
                       "restart live view."));
+    }
+    return true;
+}
+
+void CStreamPlayWindow::ShowStreamKeyWindow(bool bShow, vantreldesk::ICamera* pCamera)
+{
+    if (!m_pStreamKeyWindow) {
+        return;
+    }
+    if (bShow && pCamera) {
+        m_pTimeSliderBar->hide();
+        if (m_pStreamKeyWindow->isHidden()) {
+            m_pStreamKeyWindow->show();
+        }
+        m_pStreamKeyWindow->SetCamera(dynamic_cast<vantreldesk::ITelunoCamera*>(pCamera));
+    } else if (!m_pStreamKeyWindow->isHidden()) {
+        m_pStreamKeyWindow->hide();
+    }
+}
+
+bool CStreamPlayWindow::IsStreamKeyWindowHidden() const
+{
+    return !m_pStreamKeyWindow || m_pStreamKeyWindow->isHidden();
+}
+
+void CStreamPlayWindow::OnStreamKeyCorrect()
+{
+    vantreldesk::ICamera* pCamera = GetPreviewCamera();
+    if (pCamera) {
+        StartPreview(static_cast<unsigned int>(pCamera->GetCameraID()), kDefaultStreamType);
     }
 }
 
@@ -213,7 +252,7 @@ void CStreamPlayWindow::ShowToolBar()
     if (GetPreviewCamera()) {
         m_pTimeSliderBar->SetRecordButtonVisible(true);
     }
-    if (m_bStateBarEnabled) {
+    if (m_bStateBarEnabled && IsStreamKeyWindowHidden()) {
         m_pTimeSliderBar->show();
     }
 }
@@ -269,6 +308,7 @@ void CStreamPlayWindow::SetLiveViewStartState(vantreldesk::ICamera* pCamera)
         Menu::ActionLinkageAccessPoint, Host()->IsSupportAccessControl());
 
     SetRecordState(pCamera);
+    ShowStreamKeyWindow(false, nullptr);
 }
 
 void CStreamPlayWindow::ShowDoorButtons(vantreldesk::ICamera* pCamera)
@@ -323,6 +363,8 @@ void CStreamPlayWindow::SetLiveViewStopState(vantreldesk::ICamera* /*pCamera*/)
     m_pTimeSliderBar->hide();
     m_pStateBar->ClearAllState();
     m_pLiveViewEventTip->ClearTip();
+    CloseTemperatureDisplay();
+    ShowStreamKeyWindow(false, nullptr);
     if (!GetPreviewCamera()) {
         m_pLiveViewWindow->setUpdatesEnabled(true);
     }
@@ -394,6 +436,8 @@ void CStreamPlayWindow::ShowConnectionTip(vantreldesk::ICamera* pCamera, const Q
     // The host's event information.
     VantrelGUIToolkit::CUiSingleton<ViewBroker::CInformationMgr>::Instance()->ShowEventInformation(strNotice, this);
     m_pLiveViewWindow->setUpdatesEnabled(true);
+    // The prompt is shown for a stream that needs its key, and goes for any other failure.
+    ShowStreamKeyWindow(bStreamKeyCase, pCamera);
 }
 
 bool CStreamPlayWindow::IsStreamKeyError(int nErrorModule, int nErrorCode)

@@ -1,0 +1,155 @@
+// The demo's operator on a live pane: the window says when its first pane
+// plays, an action is chosen only when the pane's menu offers it, and a cycle
+// shows the queued cameras in turn with its log entries, an unknown id kept
+// as an empty entry that is skipped.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <HostResources.h>
+#include <Livora/BasePreview.h>
+#include <StandIn/Journal.h>
+#include <StandIn/Script.h>
+#include <VantrelGUIToolkit/AppPaths.h>
+#include <sim/Site.h>
+#include <sim/SiteLoader.h>
+#include <vantreldesk/ICamera.h>
+
+#include "LivePaneStepTarget.h"
+#include "LiveWindow.h"
+#include "StepRunner.h"
+#include "ui/StreamPlayWindow.h"
+
+namespace {
+
+// The given argument of each journal entry of the call, in order.
+QVariantList ArgOf(const QString& strCall, const QString& strArg)
+{
+    QVariantList lst;
+    for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries(strCall)) {
+        lst.append(entry.mapArgs.value(strArg));
+    }
+    return lst;
+}
+
+// A shown live window whose first pane plays.
+bool StartPlaying(CLiveWindow& window)
+{
+    window.resize(CLiveWindow::DefaultSize(window.CameraIds().size()));
+    window.show();
+    QSignalSpy settled(&window, &CLiveWindow::SignalFirstPaneSettled);
+    window.Start();
+    return settled.wait(CLiveWindow::kSettleTimeoutMs + 1000) && window.Panes().constFirst()->IsPreviewing();
+}
+
+// Runs the live steps on the window's first pane; the runner's log.
+QStringList RunSteps(CLiveWindow& window, const QString& strSteps)
+{
+    QVector<DemoStep> vecSteps;
+    QString strError;
+    if (!CStepRunner::ParseLive(strSteps, vecSteps, &strError)) {
+        return {strError};
+    }
+    CLivePaneStepTarget target(window.Panes().constFirst(), QStringLiteral("pane 1"));
+    CStepRunner runner;
+    QSignalSpy finished(&runner, &CStepRunner::SignalFinished);
+    runner.Start(vecSteps, {&target});
+    if (!finished.wait(30000)) {
+        return {QStringLiteral("the steps did not finish")};
+    }
+    // What the last step set off from the event loop has run.
+    QTest::qWait(50);
+    return runner.Log();
+}
+
+} // namespace
+
+class tst_LivePaneSteps : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_settings;
+
+private slots:
+    void initTestCase()
+    {
+        InitHostResources();
+        VantrelGUIToolkit::SetSettingsFolder(m_settings.path());
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
+    }
+
+    void init()
+    {
+        StandIn::Script::Instance().Clear();
+        StandIn::Journal::Instance().Clear();
+    }
+
+    void cleanup() { QCOMPARE(Livora::CBasePreview::RunningPreviewCount(), 0); }
+
+    // Once a start, when the first pane's preview has started.
+    void firstPaneSettlesOnce()
+    {
+        CLiveWindow window({102, 101});
+        QSignalSpy settled(&window, &CLiveWindow::SignalFirstPaneSettled);
+        QVERIFY(StartPlaying(window));
+        QTest::qWait(300);
+        QCOMPARE(settled.size(), 1);
+        QCOMPARE(window.Panes().constFirst()->GetPreviewCamera()->GetCameraID(), 102u);
+    }
+
+    // An item is chosen when the menu that pops up shows and enables it.
+    void actionChosenAsTheMenuOffersIt_data()
+    {
+        QTest::addColumn<QString>("strSteps");
+        QTest::addColumn<QStringList>("lstLog");
+        QTest::addColumn<QList<int>>("lstLiveViewLogs");
+        QTest::newRow("stop preview") << "3" << QStringList{"pane 1: 3 done"} << QList<int>{200, 201};
+        QTest::newRow("nothing once stopped")
+            << "3;11" << QStringList{"pane 1: 3 done", "pane 1: 11 had no effect"} << QList<int>{200, 201};
+        QTest::newRow("panoramic view of a plain camera")
+            << "34" << QStringList{"pane 1: 34 had no effect"} << QList<int>{200};
+        QTest::newRow("reserved code: no item") << "23" << QStringList{"pane 1: 23 had no effect"} << QList<int>{200};
+    }
+
+    void actionChosenAsTheMenuOffersIt()
+    {
+        QFETCH(QString, strSteps);
+        QFETCH(QStringList, lstLog);
+        QFETCH(QList<int>, lstLiveViewLogs);
+        CLiveWindow window({101});
+        QVERIFY(StartPlaying(window));
+        QCOMPARE(RunSteps(window, strSteps), lstLog);
+        QList<int> lstTypes;
+        for (const QVariant& v : ArgOf(QStringLiteral("CPublicClientController::WriteLiveViewLog"), "logType")) {
+            lstTypes.append(v.toInt());
+        }
+        QCOMPARE(lstTypes, lstLiveViewLogs);
+        // No menu stays open behind the steps.
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // cycle= previews the cameras in turn, the first at once; the id the
+    // site lacks stays an empty entry that is skipped; the cycle's start and
+    // stop are logged for the first camera; while it runs, the pane offers
+    // no menu.
+    void cycleShowsTheCamerasInTurn()
+    {
+        CLiveWindow window({104});
+        QVERIFY(StartPlaying(window));
+        StandIn::Journal::Instance().Clear();
+        QCOMPARE(RunSteps(window, QStringLiteral("cycle=101,999,102,103@1;wait=2400;4")),
+                 (QStringList{"pane 1: cycle=101,999,102,103@1 done", "wait=2400 done", "pane 1: 4 had no effect"}));
+        const QVariantList lstShown = ArgOf(QStringLiteral("CPreviewStreamCycle::NextCycle"), "cameraId");
+        QVERIFY2(lstShown.size() >= 3, qPrintable(QString::number(lstShown.size())));
+        QCOMPARE(lstShown.mid(0, 3), (QVariantList{101, 102, 103}));
+        QCOMPARE(ArgOf(QStringLiteral("CPublicClientController::WriteGroupCycleLog"), "logType"), QVariantList{202});
+
+        window.Stop();
+        QCOMPARE(ArgOf(QStringLiteral("CPublicClientController::WriteGroupCycleLog"), "logType"),
+                 (QVariantList{202, 207}));
+        QCOMPARE(ArgOf(QStringLiteral("CPublicClientController::WriteGroupCycleLog"), "cameraId"),
+                 (QVariantList{101, 101}));
+    }
+};
+
+QTEST_MAIN(tst_LivePaneSteps)
+#include "tst_LivePaneSteps.moc"
