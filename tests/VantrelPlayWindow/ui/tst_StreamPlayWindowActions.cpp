@@ -741,6 +741,19 @@ private slots:
         Trigger(35);
         QCOMPARE(Calls(kInit), 4);
     }
+
+    // The zero-channel zoom state is asked of the device only for a previewed zero channel.
+    void zeroChannelZoomOnlyForAZeroChannel()
+    {
+        m_pPane = MakePane(&m_plugin);
+        QVERIFY(!m_pPane->IsZeroChannelZoomAvailable());
+        QVERIFY(!m_pPane->IsZeroChannelZoomOff());
+        QVERIFY(StartAndWait(m_pPane.get(), kEntrance));
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(!m_pPane->IsZeroChannelZoomAvailable());
+        QVERIFY(!m_pPane->IsZeroChannelZoomOff());
+        QCOMPARE(Calls("WKL_GetDVRConfig"), 0);
+    }
 };
 
 QTEST_MAIN(TestStreamPlayWindowActions)
