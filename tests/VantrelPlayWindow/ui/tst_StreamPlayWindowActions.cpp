@@ -716,6 +716,44 @@ private slots:
         Trigger(15);
         QVERIFY(!Host()->IsCameraVoiceTalk(Camera(kEntrance), false));
     }
+
+    // Manual thermometry: switched on by the device, off without asking it; a stop switches it off.
+    void manualThermometryToggles()
+    {
+        const char* const kInit = "ConfigCapXML::InitManualClickThermomety";
+        Start(kThermal);
+        Trigger(35);
+        QCOMPARE(Calls(kInit), 1);
+        QCOMPARE(ItemText(35), QStringLiteral("Disable Manual Temperature"));
+        Trigger(35);
+        QCOMPARE(Calls(kInit), 1);
+        QCOMPARE(ItemText(35), QStringLiteral("Enable Manual Temperature"));
+
+        Script().SetAnswer(kInit, 3006, 1);
+        Trigger(35);
+        QCOMPARE(Calls(kInit), 2);
+        QCOMPARE(ItemText(35), QStringLiteral("Enable Manual Temperature"));
+
+        Trigger(35);
+        QCOMPARE(ItemText(35), QStringLiteral("Disable Manual Temperature"));
+        m_pPane->StopPreview();
+        QVERIFY(StartAndWait(m_pPane.get(), kThermal));
+        Trigger(35);
+        QCOMPARE(Calls(kInit), 4);
+    }
+
+    // The zero-channel zoom state is asked of the device only for a previewed zero channel.
+    void zeroChannelZoomOnlyForAZeroChannel()
+    {
+        m_pPane = MakePane(&m_plugin);
+        QVERIFY(!m_pPane->IsZeroChannelZoomAvailable());
+        QVERIFY(!m_pPane->IsZeroChannelZoomOff());
+        QVERIFY(StartAndWait(m_pPane.get(), kEntrance));
+        StandIn::Journal::Instance().Clear();
+        QVERIFY(!m_pPane->IsZeroChannelZoomAvailable());
+        QVERIFY(!m_pPane->IsZeroChannelZoomOff());
+        QCOMPARE(Calls("WKL_GetDVRConfig"), 0);
+    }
 };
 
 QTEST_MAIN(TestStreamPlayWindowActions)
