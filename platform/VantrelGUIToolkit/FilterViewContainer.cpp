@@ -55,22 +55,23 @@ void CFilterViewContainer::hideEvent(QHideEvent* pEvent)
 void CFilterViewContainer::OnFilterTextChanged(const QString& strText)
 {
     if (qobject_cast<QTreeView*>(m_pView) && m_pView->model()) {
-        ApplyFilter(m_pView->rootIndex(), strText.trimmed());
+        ApplyFilter(m_pView->rootIndex(), strText.trimmed(), false);
     }
 }
 
-bool CFilterViewContainer::ApplyFilter(const QModelIndex& parent, const QString& strText)
+bool CFilterViewContainer::ApplyFilter(const QModelIndex& parent, const QString& strText, bool bParentMatched)
 {
     auto* pTree = static_cast<QTreeView*>(m_pView);
     const QAbstractItemModel* pModel = m_pView->model();
     bool bAnyShown = false;
     for (int nRow = 0; nRow < pModel->rowCount(parent); ++nRow) {
         const QModelIndex index = pModel->index(nRow, 0, parent);
-        const bool bChildShown = ApplyFilter(index, strText);
-        const bool bShown = strText.isEmpty() || bChildShown
-                            || index.data(Qt::DisplayRole).toString().contains(strText, Qt::CaseInsensitive);
+        const bool bMatched = bParentMatched || strText.isEmpty()
+                              || index.data(Qt::DisplayRole).toString().contains(strText, Qt::CaseInsensitive);
+        const bool bChildShown = ApplyFilter(index, strText, bMatched);
+        const bool bShown = bMatched || bChildShown;
         pTree->setRowHidden(nRow, parent, !bShown);
-        if (bShown && bChildShown && !strText.isEmpty()) {
+        if (bChildShown && !strText.isEmpty()) {
             pTree->expand(index);
         }
         bAnyShown = bAnyShown || bShown;

@@ -3,8 +3,9 @@
 // above it when asked for. Every row pressed in the view is reported with
 // SignalPressed, whatever its level; what a press does is the owner's.
 // The filter field hides the rows whose text does not contain the typed
-// text (case-insensitive), keeping the parents of rows that match; it
-// works on a QTreeView and leaves other views alone.
+// text (case-insensitive), keeping the parents of rows that match and the
+// rows under one that matches; it works on a QTreeView and leaves other
+// views alone.
 //
 //   auto* pView = new CTreeView;
 //   auto* pContainer = new CFilterViewContainer(pView, true, pCombo, Qt::Popup);
@@ -47,9 +48,9 @@ private slots:
     void OnFilterTextChanged(const QString& strText);
 
 private:
-    // Hides the rows under parent that neither match nor hold a match;
-    // whether one under it matched.
-    bool ApplyFilter(const QModelIndex& parent, const QString& strText);
+    // Hides the rows under parent that neither match, nor lie under a match
+    // (bParentMatched), nor hold one; whether a row under parent is shown.
+    bool ApplyFilter(const QModelIndex& parent, const QString& strText, bool bParentMatched);
 
     QAbstractItemView* m_pView = nullptr;
     QLineEdit* m_pFilterEdit = nullptr;

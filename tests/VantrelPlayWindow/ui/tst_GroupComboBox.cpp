@@ -2,6 +2,7 @@
 // its pop-up, the chosen door as the box's one item, and the choice kept in
 // step when the groups gain, lose or rename rows.
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -87,7 +88,9 @@ class tst_GroupComboBox : public QObject
 
 private slots:
     void locationModel();
+    void locationModelFollowsItsSources();
     void popup();
+    void popupFilter();
     void pressingAGroupRowOnlyReportsIt();
     void pressingADoorChoosesIt();
     void pressingTheChosenDoorClosesAndEmitsNothing();
@@ -126,6 +129,33 @@ void tst_GroupComboBox::locationModel()
     QVERIFY(!location.index(1, 0).data(257).isValid());
 }
 
+// A source's reset resets the whole model; a source that goes leaves it.
+void tst_GroupComboBox::locationModelFollowsItsSources()
+{
+    CCombinationModelWithClearItem location;
+    QAbstractItemModelTester tester(&location, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto* pGroups = new QStandardItemModel;
+    pGroups->appendRow(new QStandardItem(QStringLiteral("North")));
+    QSignalSpy inserted(&location, &QAbstractItemModel::rowsInserted);
+    location.AddModel(pGroups);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    location.AddModel(pGroups);
+    QCOMPARE(location.rowCount(), 2);
+
+    QSignalSpy reset(&location, &QAbstractItemModel::modelReset);
+    pGroups->clear();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(location.rowCount(), 1);
+    pGroups->appendRow(new QStandardItem(QStringLiteral("South")));
+    pGroups->item(0)->appendRow(Fixture::Door(QStringLiteral("B1"), 21));
+    QCOMPARE(location.index(0, 0, location.index(1, 0)).data(kDoorIdRole).toUInt(), 21u);
+
+    delete pGroups;
+    QCOMPARE(location.rowCount(), 1);
+    QCOMPARE(location.GetModels().size(), 1);
+}
+
 void tst_GroupComboBox::popup()
 {
     Fixture f;
@@ -140,6 +170,35 @@ void tst_GroupComboBox::popup()
     QCOMPARE(f.combo.GetViewContainer()->size(), QSize(f.combo.width(), 300));
     f.combo.hidePopup();
     QVERIFY(!f.PopupShown());
+}
+
+// The pop-up's filter field keeps the rows that match, their groups, and
+// the doors of a group that matches.
+void tst_GroupComboBox::popupFilter()
+{
+    Fixture f;
+    f.combo.showPopup();
+    QLineEdit* pFilter = f.combo.GetViewContainer()->GetFilterEdit();
+    QVERIFY(pFilter);
+    QTreeView* pTree = f.combo.GetTreeView();
+    const auto shown = [&f, pTree]() {
+        QStringList lst;
+        for (int nTop = 0; nTop < f.location.rowCount(); ++nTop) {
+            if (pTree->isRowHidden(nTop, QModelIndex())) continue;
+            QStringList lstDoors;
+            for (int nDoor = 0; nDoor < f.location.rowCount(f.At(nTop)); ++nDoor) {
+                if (!pTree->isRowHidden(nDoor, f.At(nTop))) lstDoors << f.At(nTop, nDoor).data().toString();
+            }
+            lst << f.At(nTop).data().toString() + ":" + lstDoors.join(',');
+        }
+        return lst;
+    };
+    pFilter->setText(QStringLiteral("b2"));
+    QCOMPARE(shown(), QStringList{"South:B2"});
+    pFilter->setText(QStringLiteral("nor"));
+    QCOMPARE(shown(), QStringList{"North:A1,A2,A3"});
+    f.combo.GetViewContainer()->ClearFilter();
+    QCOMPARE(shown(), (QStringList{"Clear:", "East:", "North:A1,A2,A3", "South:B1,B2"}));
 }
 
 void tst_GroupComboBox::pressingAGroupRowOnlyReportsIt()

@@ -46,7 +46,7 @@ std::string TrackKeyA(const vantreldesk::ICamera* pCamera)
 
 std::string TrackKeyB(const vantreldesk::ICamera* pCamera)
 {
-    return pCamera->GetPluginID();
+    return std::to_string(pCamera->GetDeviceID());
 }
 
 } // namespace
