@@ -19,10 +19,15 @@ std::mutex& KeyMutex()
     return s_mutex;
 }
 
-// Keys stored by the operator, by camera id.
+// Keys stored by the operator, by camera id (KeyMutex held); forgotten
+// when a site is loaded.
 std::map<int, std::string>& StoredKeys()
 {
     static std::map<int, std::string> s_map;
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        QObject::connect(&CSite::Instance(), &CSite::SignalSiteLoaded, [] { CSimTelunoCamera::ResetStoredStreamKeys(); });
+    });
     return s_map;
 }
 

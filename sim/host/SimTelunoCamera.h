@@ -8,7 +8,7 @@ namespace sim {
 // A camera of the simulated host on a cloud device (device kind 4): its
 // stream key can be typed in. The key it checks against is the site's
 // expected key; a key stored by SetStreamKey replaces the site's stored key
-// for the rest of the process (GetStreamKey and the camera record give it).
+// until a site is loaded again (GetStreamKey and the camera record give it).
 // The calls are journalled without any key.
 class CSimTelunoCamera : public CSimCamera, public vantreldesk::ITelunoCamera
 {

@@ -18,7 +18,9 @@
 #include <StandIn/Journal.h>
 #include <VantrelGUIToolkit/ToolTip.h>
 #include <ViewBroker/PublicClientController.h>
-#include <sim/host/SimTelunoCamera.h>
+#include <sim/Site.h>
+#include <sim/SiteLoader.h>
+#include <vantreldesk/ICamera.h>
 #include <vantreldesk/ITelunoCamera.h>
 
 #include "MarkingTranslator.h"
@@ -121,16 +123,9 @@ class tst_StreamKeyConfigWindow : public QObject
 private slots:
     void initTestCase() { m_host.InitTestCase(); }
     void cleanupTestCase() { m_host.CleanupTestCase(); }
-    void init()
-    {
-        m_host.Init(TestSupport::CSimHost::NoManager);
-        sim::CSimTelunoCamera::ResetStoredStreamKeys();
-    }
-    void cleanup()
-    {
-        sim::CSimTelunoCamera::ResetStoredStreamKeys();
-        m_host.Cleanup();
-    }
+    // Each Init loads the site, which forgets the keys stored before.
+    void init() { m_host.Init(TestSupport::CSimHost::NoManager); }
+    void cleanup() { m_host.Cleanup(); }
 
     void form()
     {
@@ -385,6 +380,10 @@ private slots:
         const StandIn::JournalEntry entry = StandIn::Journal::Instance().Last(QStringLiteral("ITelunoCamera::SetStreamKey"));
         QCOMPARE(entry.mapArgs.value("cameraId").toInt(), 106);
         QCOMPARE(entry.mapArgs.value("persist").toBool(), true);
+
+        // A site loaded again starts from its own stored key.
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
+        QVERIFY(pCamera->GetStreamKey().empty());
     }
 
     // Through the prompt, camera 106 takes the key its device expects; neither
