@@ -28,7 +28,6 @@
 #include "controller/LiveView/LiveViewControllerHelpers.h"
 #include "ui/CustomCaptureDialog.h"
 #include "ui/LiveViewControllerPlugin.h"
-#include "ui/LiveViewMenuMgr.h"
 
 using namespace LiveViewControllerHelpers;
 

@@ -456,9 +456,10 @@ private slots:
         timer.start();
         QVERIFY(pane.pController->StartRecording());
         QTest::qWait(2000);
-        pane.pController->StopRecording();
+        // The stop's own time (encoding what is queued) is not recorded.
         const qint64 nRecordedMs = timer.elapsed();
         const qint64 tStop = QDateTime::currentSecsSinceEpoch();
+        pane.pController->StopRecording();
         QTRY_COMPARE_WITH_TIMEOUT(spyFinished.count(), 1, kPatienceMs);
 
         const QList<StandIn::JournalEntry> lstLog = VideoLog();
