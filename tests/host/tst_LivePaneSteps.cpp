@@ -1,7 +1,9 @@
 // The demo's operator on a live pane: the window says when its first pane
-// plays, an action is chosen only when the pane's menu offers it, and a cycle
-// shows the queued cameras in turn with its log entries, an unknown id kept
-// as an empty entry that is skipped.
+// plays, an action is chosen only when the pane's menu offers it, the name
+// dialog and the stream-key prompt are answered, a door opened from the pane
+// reaches the controller through the door page, and a cycle shows the queued
+// cameras in turn with its log entries, an unknown id kept as an empty entry
+// that is skipped.
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -155,6 +157,25 @@ private slots:
         QCOMPARE(picture.completeBaseName(), QStringLiteral("gate-%1").arg(QCoreApplication::applicationPid()));
         QVERIFY(picture.exists());
         QFile::remove(picture.filePath());
+    }
+
+    // The Cloud Camera streams encrypted without a stored key: its pane asks
+    // for the key, a wrong one leaves the prompt, the device's one plays.
+    void streamKeyEntered()
+    {
+        CLiveWindow window({106});
+        QVERIFY(StartPlaying(window));
+        QCOMPARE(RunSteps(window, QStringLiteral("wait=500;name=wrong1;name=CloudKey106;wait=500")),
+                 (QStringList{"wait=500 done", "pane 1: name=wrong1 had no effect", "pane 1: name=CloudKey106 done",
+                              "wait=500 done"}));
+        QCOMPARE(ArgOf(QStringLiteral("PreviewStateChanged"), "code").count(QVariant(13)), 1);
+        QCOMPARE(StandIn::Journal::Instance().Count(QStringLiteral("ITelunoCamera::SetStreamKey")), 1);
+        QCOMPARE(StandIn::Journal::Instance().Count(QStringLiteral("CBasePreview::StartPreview")), 2);
+        QVERIFY(window.Panes().constFirst()->IsPreviewing());
+        QVERIFY(window.Panes().constFirst()->IsStreamKeyWindowHidden());
+        window.Stop();
+        // The key stored for the process goes with the site.
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
     }
 
     // "Open Door" on the Entrance Camera's pane: the host hands the command
