@@ -257,7 +257,18 @@ public slots:
     // The rule regions of the latest thermometry result (an empty map keeps the last ones).
     void OnRealRects(QMap<int, QPolygon> vcPolygons);
     bool DeleteManualTherData(vantreldesk::ICamera* pCamera, WKS_MANUAL_THERMOMETRY& struLiveManual);
+public:
+    // The texts of a temperature read-out: the lines of a rule type (a point: the current temperature; a
+    // line: average, maximum, minimum; any other: and the difference), each ending in the unit; the unit
+    // of the library's read-out (bFromLibrary) or of a rule of the thermometry result.
+    static QString TemperatureReadOutText(int nRuleType, float fCurrent, float fAverage, float fMax, float fMin,
+                                          float fDifference, const QString& strUnit);
+    static QString TemperatureUnitText(uint32_t nUnit, bool bFromLibrary);
 private:
+    // The tool tip of a press at ptPress (pane pixels) with the temperature display on: the library's
+    // read-out at the point, else the first rule whose outline holds it; nothing while the video area
+    // has no size.
+    void ShowTemperatureReadOut(const QPoint& ptPress);
     // --- end of thermometry ---
 
 protected:

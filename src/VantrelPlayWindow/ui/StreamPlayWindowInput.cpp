@@ -55,6 +55,12 @@ const int kWheelStepWaitMs = 100;
 // The least the pane keeps free above its tool bar.
 const int kToolBarSpare = 20;
 
+// The panoramic view's drag: across the whole video area it turns by these
+// multiples of pi.
+const float kPi = 3.1415926f;
+const float kDragTurnsX = 8.0f;
+const float kDragTurnsY = 4.0f;
+
 const char* const kDragPixmap = ":/VantrelDesk/Tree/Images/Public/Control/Tree/Camera.png";
 
 bool IsDrawCallbackMode(int nMode)
@@ -248,12 +254,16 @@ bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 void CStreamPlayWindow::mousePressEvent(QMouseEvent* pEvent)
 {
     SetSelected(true);
+    // Without a live preview the press ends here, not even passed on.
     if (!IsPreviewing() || !GetPreviewCamera()) {
         return;
     }
     const int nMode = m_pOnScreenPtz->GetMode();
-    if (nMode != Ptz::MODE_NONE && IsLiveCurrent()) {
-        if (pEvent->button() == Qt::LeftButton) {
+    const bool bPlaybackZoom =
+        IsPlaybackShown() && m_pPlaybackWindow &&
+        m_pPlaybackWindow->IsDrawDelegateOpen(VantrelPlayWindow::CBasePlaybackDisplayWnd::kDigitalZoomType);
+    if ((nMode != Ptz::MODE_NONE && IsLiveCurrent()) || bPlaybackZoom) {
+        if (pEvent->button() == Qt::LeftButton && IsLiveCurrent()) {
             QCursor cursor;
             m_pOnScreenPtz->LButtonDown(m_pLiveViewWindow->mapFrom(this, pEvent->pos()), &cursor);
             setCursor(cursor);
@@ -263,6 +273,16 @@ void CStreamPlayWindow::mousePressEvent(QMouseEvent* pEvent)
         }
     } else {
         m_ptPress = pEvent->pos();
+        if (m_bTemperatureDisplayShown) {
+            ShowTemperatureReadOut(m_ptPress);
+        }
+    }
+    // The panoramic view turns with a drag from here.
+    if (IsPreviewing() && m_bPanoramicView) {
+        m_ptPress = QPoint(0, 0);
+        m_ptPanoramicLast = pEvent->pos();
+        m_ptPanoramicCurrent = pEvent->pos();
+        m_bPanoramicDragActive = true;
     }
     QWidget::mousePressEvent(pEvent);
 }
@@ -290,6 +310,21 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
         pDrag->setPixmap(QPixmap(kDragPixmap));
         pDrag->exec(Qt::MoveAction);
     }
+    if (IsPreviewing() && m_bPanoramicView && m_bPanoramicDragActive && m_nVideoWidth > 0 && m_nVideoHeight > 0) {
+        m_ptPanoramicCurrent = pEvent->pos();
+        float arrValues[tagTAVRIXSRTransformParam::kValueCount] = {};
+        arrValues[tagTAVRIXSRTransformParam::ValueHorizontal] =
+            static_cast<float>(m_ptPanoramicCurrent.x() - m_ptPanoramicLast.x()) / static_cast<float>(m_nVideoWidth) *
+            kPi * kDragTurnsX;
+        arrValues[tagTAVRIXSRTransformParam::ValueVertical] =
+            static_cast<float>(m_ptPanoramicCurrent.y() - m_ptPanoramicLast.y()) / static_cast<float>(m_nVideoHeight) *
+            kPi * kDragTurnsY;
+        tagTAVRIXSRTransformParam struParam;
+        struParam.pfValues = arrValues;
+        struParam.nReserved = 0;
+        m_pLiveViewController->EagleEyeRotate(&struParam);
+        m_ptPanoramicLast = m_ptPanoramicCurrent;
+    }
     QWidget::mouseMoveEvent(pEvent);
 }
 
@@ -303,6 +338,17 @@ void CStreamPlayWindow::mouseReleaseEvent(QMouseEvent* pEvent)
         if (IsDrawCallbackMode(nMode)) {
             UnregisterOverlayDraw();
         }
+    }
+    if (m_bPanoramicDragActive && IsPreviewing() && m_bPanoramicView) {
+        m_bPanoramicDragActive = false;
+        m_ptPanoramicLast = pEvent->pos();
+        m_ptPanoramicCurrent = pEvent->pos();
+    }
+    if (m_bManualThermometryEnabled && IsPreviewing()) {
+        if (pEvent->button() != Qt::LeftButton) {
+            return;
+        }
+        ManualThermometryClick(static_cast<float>(pEvent->pos().x()), static_cast<float>(pEvent->pos().y()));
     }
     QWidget::mouseReleaseEvent(pEvent);
 }
