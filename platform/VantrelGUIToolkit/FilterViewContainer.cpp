@@ -19,7 +19,6 @@ CFilterViewContainer::CFilterViewContainer(QAbstractItemView* pView, bool bShowF
     if (bShowFilter) {
         m_pFilterEdit = new QLineEdit(this);
         m_pFilterEdit->setObjectName(QStringLiteral("m_pFilterEdit"));
-        m_pFilterEdit->setClearButtonEnabled(true);
         pLayout->addWidget(m_pFilterEdit);
         connect(m_pFilterEdit, &QLineEdit::textChanged, this, &CFilterViewContainer::OnFilterTextChanged);
     }
