@@ -216,8 +216,11 @@ private slots:
         QVERIFY(preview.IsRecord());
         QVERIFY(preview.StartRecord());           // recording already: nothing new
         QTest::qWait(2000);
-        QVERIFY(preview.StopRecord());
+        // The file ends where the stop was asked: encoding the frames still
+        // due may take a while on a loaded machine, and that time is not
+        // recorded.
         const qint64 nRecordedMs = timer.elapsed();
+        QVERIFY(preview.StopRecord());
         QVERIFY(!preview.IsRecord());
         QVERIFY(!preview.StopRecord());
         QTRY_COMPARE_WITH_TIMEOUT(observer.Paths().size(), 1, kPatienceMs);
