@@ -228,6 +228,7 @@ CStreamPlayWindow::~CStreamPlayWindow()
     // The thermometry results reach the thermometric data on the library's worker: the data is let go by
     // the controller before it is deleted.
     m_pLiveViewController->RegisterDrawFun(nullptr, this);
+    m_pLiveViewController->UnregisterThermometricData();
     delete m_pLiveViewController;
     m_pLiveViewController = nullptr;
     delete m_pManualThermometryData;
@@ -463,10 +464,7 @@ bool CStreamPlayWindow::CustomSnapshot()
 
 bool CStreamPlayWindow::StartCycle(const std::vector<uint>& vecCameraIds, int nStreamType, int nCycleSeconds)
 {
-    (void)vecCameraIds;
-    (void)nStreamType;
-    (void)nCycleSeconds;
-    return false;
+    return m_pLiveViewController && m_pLiveViewController->StartCycle(vecCameraIds, nStreamType, nCycleSeconds);
 }
 
 uint CStreamPlayWindow::GetFirstCycleCamera() const
@@ -491,12 +489,12 @@ bool CStreamPlayWindow::ToggleDeviceVoiceTalk()
 
 bool CStreamPlayWindow::IsZeroChannelZoomAvailable() const
 {
-    return false;
+    return IsZeroChannelPreviewed() && m_pLiveViewController->IsZeroChannelZoomAvailable();
 }
 
 bool CStreamPlayWindow::IsZeroChannelZoomOff() const
 {
-    return false;
+    return IsZeroChannelPreviewed() && m_pLiveViewController->IsZeroChannelZoomOff();
 }
 
 bool CStreamPlayWindow::IsZeroChannelPreviewed() const

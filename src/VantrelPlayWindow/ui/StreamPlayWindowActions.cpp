@@ -269,7 +269,7 @@ void CStreamPlayWindow::ToggleTrack()
     // The item offers the other state: tracking on (2) offers to disable it.
     const int kTrackEnabled = 2;
     const int kTrackDisabled = 1;
-    const int nResult = 0;
+    const int nResult = m_pLiveViewController->ToggleTrack();
     if (nResult == kTrackEnabled) {
         m_pLiveViewMenuMgr->SetTrackActionState(false);
     } else if (nResult == kTrackDisabled) {
@@ -546,7 +546,7 @@ bool CStreamPlayWindow::EnterPanoramicView()
 {
     if (m_pLiveViewController) {
         EagleEyeViewParam struParam{1, {0, 1, 0, 1}};
-        (void)struParam;
+        m_bPanoramicView = m_pLiveViewController->EagleEyeSetParam(kEagleEyeViewMode, &struParam);
     }
     return m_bPanoramicView;
 }
@@ -555,16 +555,14 @@ bool CStreamPlayWindow::LeavePanoramicView()
 {
     if (m_pLiveViewController) {
         EagleEyeViewParam struParam{0, {0, 1, 0, 1}};
-        (void)struParam;
-        m_bPanoramicView = false;
+        m_bPanoramicView = !m_pLiveViewController->EagleEyeSetParam(kEagleEyeViewMode, &struParam);
     }
     return m_bPanoramicView;
 }
 
 bool CStreamPlayWindow::RotatePanoramicView(tagTAVRIXSRTransformParam* pParam)
 {
-    (void)pParam;
-    return false;
+    return m_bPanoramicView && m_pLiveViewController && m_pLiveViewController->EagleEyeRotate(pParam);
 }
 
 void CStreamPlayWindow::ShowFishEyeWindow()
@@ -593,7 +591,9 @@ void CStreamPlayWindow::SetTemperatureDisplay(bool bShow)
     if (!GetPreviewCamera()) {
         return;
     }
-    m_bTemperatureDisplayShown = false;
+    m_pLiveViewController->RegisterThermometricData(m_pThermometricData);
+    m_pLiveViewController->GetPreview()->OpenShowRegion();
+    m_bTemperatureDisplayShown = true;
 }
 
 void CStreamPlayWindow::CloseTemperatureDisplay()
@@ -603,6 +603,7 @@ void CStreamPlayWindow::CloseTemperatureDisplay()
     }
     if (m_bTemperatureDisplayShown) {
         m_pLiveViewController->GetPreview()->CloseShowRegion();
+        m_pLiveViewController->UnregisterThermometricData();
     }
     m_bTemperatureDisplayShown = false;
 }

@@ -160,7 +160,7 @@ void CStreamPlayWindow::OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent 
 bool CStreamPlayWindow::HandleEncryptedStream(vantreldesk::ICamera* pCamera)
 {
     if (!pCamera->GetStreamKey().empty()) {
-        if (false) {
+        if (m_pLiveViewController && m_pLiveViewController->CheckStreamKeyInvalid(pCamera)) {
             ShowNotice(CameraName(pCamera) + " " +
                        tr("Invalid encryption key. Go to camera interface to modify encryption key and retry."));
             return false;

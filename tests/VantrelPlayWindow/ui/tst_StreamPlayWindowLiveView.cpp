@@ -24,8 +24,11 @@ namespace {
 class CKeyedCamera : public sim::CSimCamera
 {
 public:
-    using sim::CSimCamera::CSimCamera;
-    std::string GetStreamKey() const override { return "stored-key"; }
+    CKeyedCamera(int nCameraId, const std::string& strKey) : sim::CSimCamera(nCameraId), m_strKey(strKey) {}
+    std::string GetStreamKey() const override { return m_strKey; }
+
+private:
+    std::string m_strKey;
 };
 
 const unsigned int kEntrance = 101;  // plain camera
@@ -282,34 +285,45 @@ private slots:
     {
         QTest::addColumn<unsigned int>("camera");
         QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<int>("passedOn");
         QTest::newRow("kind 4, no key") << kServer
-            << QStringList{"Server Room Camera The video is encrypted. Input the stream key to view the video."};
+            << QStringList{"Server Room Camera The video is encrypted. Input the stream key to view the video."} << 1;
         QTest::newRow("other kind, no key") << kEntrance
             << QStringList{"Entrance Camera  stream is encrypted.  Please go to the Modify Camera interface to set the "
-                           "Encryption Key and restart live view."};
-        QTest::newRow("stored key") << 900u << QStringList();
+                           "Encryption Key and restart live view."} << 1;
+        // A stored key is checked with the device: accepted, nothing is shown; refused, the notice ends the event.
+        QTest::newRow("stored key accepted") << 900u << QStringList() << 1;
+        QTest::newRow("stored key refused") << 901u
+            << QStringList{"Entrance Camera Invalid encryption key. Go to camera interface to modify encryption key "
+                           "and retry."} << 0;
     }
     void encryptedStream()
     {
         QFETCH(unsigned int, camera);
         QFETCH(QStringList, notices);
-        CKeyedCamera keyed(static_cast<int>(kEntrance));
+        QFETCH(int, passedOn);
+        CKeyedCamera accepted(static_cast<int>(kEntrance), "Entrance-Key-1");
+        CKeyedCamera refused(static_cast<int>(kEntrance), "stored-key");
         struct CKeyedPlugin : CSiteCameraPlugin
         {
-            vantreldesk::ICamera* pKeyed = nullptr;
+            vantreldesk::ICamera* pAccepted = nullptr;
+            vantreldesk::ICamera* pRefused = nullptr;
             vantreldesk::ICamera* GetCameraByID(unsigned int uId) override
             {
-                return uId == 900u ? pKeyed : CSiteCameraPlugin::GetCameraByID(uId);
+                if (uId == 900u) return pAccepted;
+                if (uId == 901u) return pRefused;
+                return CSiteCameraPlugin::GetCameraByID(uId);
             }
         } plugin;
-        plugin.pKeyed = &keyed;
+        plugin.pAccepted = &accepted;
+        plugin.pRefused = &refused;
         m_pPane = MakePane(&plugin);
         QSignalSpy spy(m_pPane.get(), &CStreamPlayWindow::SignalUpdateLiveViewState);
 
         Deliver(13, camera);
 
         QCOMPARE(RightBottomNotices(), notices);
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.count(), passedOn);
         m_pPane.reset();
     }
 
