@@ -2,6 +2,7 @@
 // reaches past its edge (drawn over it, the picture grown to hold it); a
 // window of another owner is left out; a tool tip over the window is drawn.
 #include <QDialog>
+#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -64,7 +65,8 @@ private slots:
         const QPoint ptTip = window.mapToGlobal(QPoint(40, 40));
         QToolTip::showText(ptTip, QStringLiteral("36.5\n37.0"), &window);
         QTRY_VERIFY(QToolTip::isVisible());
-        QWidget* pTip = nullptr;
+        // The tip label deletes itself once hidden.
+        QPointer<QWidget> pTip;
         for (QWidget* pTop : QApplication::topLevelWidgets()) {
             if (pTop->windowType() == Qt::ToolTip && pTop->isVisible()) {
                 pTip = pTop;
@@ -82,7 +84,7 @@ private slots:
         QCOMPARE(shot.pixelColor(rcWindow.bottomRight() - QPoint(5, 5) - ptOrigin), QColor(Qt::blue));
 
         QToolTip::hideText();
-        QTRY_VERIFY(!pTip->isVisible());
+        QTRY_VERIFY(!pTip || !pTip->isVisible());
         QCOMPARE(CWindowShot::Grab(&window).pixelColor(rcTip.topLeft() + ptInTip - rcWindow.topLeft()),
                  QColor(Qt::blue));
     }
