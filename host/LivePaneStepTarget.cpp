@@ -4,7 +4,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "LiveWindow.h"
 #include "controller/LiveView/LiveViewController.h"
 #include "ui/LiveViewMenuMgr.h"
+#include "ui/StreamKeyConfigWindow.h"
 #include "ui/StreamPlayWindow.h"
 
 namespace {
@@ -41,6 +44,34 @@ QMenu* TopMenuOf(QAction* pAction)
         }
         if (QMenu* pTop = TopMenuOf(pHolder)) {
             return pTop;
+        }
+    }
+    return nullptr;
+}
+
+// The pane's stream-key prompt that shows its key field: the pane's own, or
+// the pop-up copy its button opened; null when none shows.
+VantrelPlayWindow::CStreamKeyConfigWindow* OpenKeyPrompt(QWidget* pPane)
+{
+    using VantrelPlayWindow::CStreamKeyConfigWindow;
+    auto* pOwn = pPane->findChild<CStreamKeyConfigWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pOwn || !pOwn->isVisible()) {
+        return nullptr;
+    }
+    auto* pField = pOwn->findChild<QLineEdit*>(QStringLiteral("m_pLineEditStreamKey"));
+    if (pField && pField->isVisible()) {
+        return pOwn;
+    }
+    auto* pButton = pOwn->findChild<QPushButton*>(QStringLiteral("m_pBtnStreamKey"));
+    if (!pButton || !pButton->isVisible()) {
+        return nullptr;
+    }
+    // The pop-up copy is a window of its own, shown beside the button.
+    pButton->click();
+    for (QWidget* pTop : QApplication::topLevelWidgets()) {
+        auto* pPopup = qobject_cast<CStreamKeyConfigWindow*>(pTop);
+        if (pPopup && pPopup != pOwn && pPopup->isVisible()) {
+            return pPopup;
         }
     }
     return nullptr;
@@ -101,11 +132,17 @@ bool CLivePaneStepTarget::ChooseMenuItem(int nActionCode)
         pAction = pMenu->GetRelayTimeMenu()->actions().constFirst();
     }
     QPointer<CStreamPlayWindow> pGuard = pPane;
-    QTimer::singleShot(0, pPane, [pGuard, pAction]() {
+    const bool bDoorAction =
+        nActionCode >= CLiveViewMenuMgr::ActionOpenDoor && nActionCode <= CLiveViewMenuMgr::ActionRemainClosed;
+    QTimer::singleShot(0, pPane, [pGuard, pAction, bDoorAction, nActionCode]() {
         if (!pGuard || !pAction) {
             return;
         }
-        pAction->trigger();
+        if (bDoorAction) {
+            pGuard->OnDoorActionTriggered(static_cast<CLiveViewMenuMgr::LiveViewActionType>(nActionCode));
+        } else {
+            pAction->trigger();
+        }
     });
     return true;
 }
@@ -119,4 +156,21 @@ bool CLivePaneStepTarget::StartCycle(const QVector<uint>& vecCameraIds, int nCyc
     }
     const std::vector<uint> vecIds(vecCameraIds.cbegin(), vecCameraIds.cend());
     return pController->StartCycle(vecIds, CLiveWindow::kStreamType, nCycleSeconds);
+}
+
+bool CLivePaneStepTarget::AcceptCustomName(const QString& strName)
+{
+    if (CPaneStepTarget::AcceptCustomName(strName)) {
+        return true;
+    }
+    CStreamPlayWindow* pPane = LivePane();
+    VantrelPlayWindow::CStreamKeyConfigWindow* pPrompt = pPane ? OpenKeyPrompt(pPane) : nullptr;
+    QLineEdit* pField = pPrompt ? pPrompt->findChild<QLineEdit*>(QStringLiteral("m_pLineEditStreamKey")) : nullptr;
+    if (!pField) {
+        return false;
+    }
+    pField->setText(strName);
+    QPointer<VantrelPlayWindow::CStreamKeyConfigWindow> pGuard = pPrompt;
+    pPrompt->OnOKBtnClicked();
+    return !pGuard || !pGuard->isVisible();
 }

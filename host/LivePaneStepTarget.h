@@ -30,6 +30,11 @@ public:
 
     bool ChooseMenuItem(int nActionCode) override;
     bool StartCycle(const QVector<uint>& vecCameraIds, int nCycleSeconds) override;
+    // The open name dialog as the playback pane's target fills it; without
+    // one, the pane's stream-key prompt when it shows: the key typed into
+    // its field and OK pressed (a small pane's button opens the pop-up copy
+    // first). Done when the prompt went (the camera took the key).
+    bool AcceptCustomName(const QString& strName) override;
 
     // Opens the pane's menu as a right click does and closes it again; true
     // when the live-view menu came up and the item of the code is shown and

@@ -225,6 +225,19 @@ bool CPaneStepTarget::PressAt(const QPoint& ptPress)
     return true;
 }
 
+bool CPaneStepTarget::HoldAt(const QPoint& ptPress)
+{
+    if (!m_pPane || !m_pPane->rect().contains(ptPress)) {
+        return false;
+    }
+    QPoint ptLocal;
+    QWidget* pTarget = WidgetAt(ptPress, &ptLocal);
+    QMouseEvent press(QEvent::MouseButtonPress, ptLocal, m_pPane->mapToGlobal(ptPress), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &press);
+    return true;
+}
+
 bool CPaneStepTarget::DragFromTo(const QPoint& ptFrom, const QPoint& ptTo)
 {
     if (!m_pPane || !m_pPane->rect().contains(ptFrom) || !m_pPane->rect().contains(ptTo)) {

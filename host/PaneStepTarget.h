@@ -37,6 +37,9 @@ public:
     bool PlayFromPosition(const QDateTime& dtTime) override;
     bool ConvertPlay(int nResolution, int nBitRate, int nFrameRate) override;
     bool PressAt(const QPoint& ptPress) override;
+    // A press whose button stays down (what shows only while the button is
+    // held, a tool tip, stays for a screenshot).
+    bool HoldAt(const QPoint& ptPress) override;
     bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) override;
     bool OpenContextMenuAt(const QPoint& ptAt) override;
     bool HoverAt(const QPoint& ptAt) override;

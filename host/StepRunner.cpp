@@ -97,13 +97,15 @@ bool ParseStep(const QString& strStep, const Grammar& grammar, DemoStep* pStep, 
         pStep->enumKind = DemoStep::Kind::Wait;
         return true;
     }
-    if (strKey == QLatin1String("press") || strKey == QLatin1String("menu") || strKey == QLatin1String("hover")) {
+    if (strKey == QLatin1String("press") || strKey == QLatin1String("hold") || strKey == QLatin1String("menu")
+        || strKey == QLatin1String("hover")) {
         QVector<QPoint> vecPoints;
         if (!ReadPoints(strValue, 1, &vecPoints)) {
             *pReason = QStringLiteral("%1 takes X,Y (pixels in the pane, 0 or more)").arg(strKey);
             return false;
         }
         pStep->enumKind = strKey == QLatin1String("press")  ? DemoStep::Kind::Press
+                        : strKey == QLatin1String("hold") ? DemoStep::Kind::Hold
                         : strKey == QLatin1String("menu") ? DemoStep::Kind::ContextMenu
                                                           : DemoStep::Kind::Hover;
         pStep->ptPress = vecPoints.at(0);
@@ -146,13 +148,13 @@ bool ParseStep(const QString& strStep, const Grammar& grammar, DemoStep* pStep, 
             *pReason = QStringLiteral("empty step");
         } else if (grammar.bPlaybackValues) {
             *pReason = QStringLiteral("not a step (a menu id 1 to %1, wait=, %2=, %3=, press=, "
-                                      "drag=, menu=, hover=, name= or cancel)")
+                                      "hold=, drag=, menu=, hover=, name= or cancel)")
                            .arg(nMaxMenuId)
                            .arg(CStepRunner::kPrecisePositionId)
                            .arg(CStepRunner::kConvertPlayId);
         } else {
-            *pReason = QStringLiteral("not a step (an action code 1 to %1, wait=, press=, drag=, menu=, hover=, "
-                                      "name=, cancel or cycle=)")
+            *pReason = QStringLiteral("not a step (an action code 1 to %1, wait=, press=, hold=, drag=, menu=, "
+                                      "hover=, name=, cancel or cycle=)")
                            .arg(nMaxMenuId);
         }
         return false;
@@ -288,6 +290,8 @@ bool CStepRunner::Apply(const DemoStep& step, IStepTarget* pTarget)
         return pTarget->ConvertPlay(step.nResolution, step.nBitRate, step.nFrameRate);
     case DemoStep::Kind::Press:
         return pTarget->PressAt(step.ptPress);
+    case DemoStep::Kind::Hold:
+        return pTarget->HoldAt(step.ptPress);
     case DemoStep::Kind::Drag:
         return pTarget->DragFromTo(step.ptPress, step.ptRelease);
     case DemoStep::Kind::ContextMenu:

@@ -8,6 +8,7 @@
 //   16=TIME      precise position: play from TIME (yyyy-MM-ddThh:mm:ss)
 //   14=R/B/F     converted play with resolution R, bit rate B, frame rate F
 //   press=X,Y    a left click at X,Y in the pane
+//   hold=X,Y     a left press at X,Y in the pane, the button kept down
 //   drag=X1,Y1,X2,Y2  a drag with the left button from X1,Y1 to X2,Y2 in the pane
 //   menu=X,Y     a right click at X,Y in the pane (its context menu opens)
 //   hover=X,Y    the mouse comes into the pane and rests at X,Y
@@ -30,7 +31,7 @@
 
 struct DemoStep
 {
-    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Drag, ContextMenu, Hover, Name, Cancel, Cycle };
+    enum class Kind { MenuItem, Wait, PrecisePosition, ConvertPlay, Press, Hold, Drag, ContextMenu, Hover, Name, Cancel, Cycle };
 
     Kind enumKind = Kind::Wait;
     QString strText;        // the step as written (for messages)
@@ -40,7 +41,7 @@ struct DemoStep
     int nResolution = 0;    // ConvertPlay
     int nBitRate = 0;
     int nFrameRate = 0;
-    QPoint ptPress;         // Press, ContextMenu, Hover; Drag: where it starts
+    QPoint ptPress;         // Press, Hold, ContextMenu, Hover; Drag: where it starts
     QPoint ptRelease;       // Drag: where it ends
     QString strName;        // Name
     QVector<uint> vecCycleCameras; // Cycle: the camera ids in their order
@@ -59,6 +60,7 @@ public:
     virtual bool PlayFromPosition(const QDateTime& dtTime) = 0;
     virtual bool ConvertPlay(int nResolution, int nBitRate, int nFrameRate) = 0;
     virtual bool PressAt(const QPoint& ptPress) = 0;
+    virtual bool HoldAt(const QPoint& ptPress) = 0;
     virtual bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) = 0;
     virtual bool OpenContextMenuAt(const QPoint& ptAt) = 0;
     virtual bool HoverAt(const QPoint& ptAt) = 0;

@@ -24,14 +24,24 @@ bool OpenedBy(const QWidget* pWidget, const QWidget* pWindow)
     return false;
 }
 
+// The application's tool tip when it shows over rcWindow.
+bool ToolTipOver(const QWidget* pWidget, const QRect& rcWindow)
+{
+    return pWidget->windowType() == Qt::ToolTip && pWidget->isVisible()
+        && QRect(pWidget->mapToGlobal(QPoint(0, 0)), pWidget->size()).intersects(rcWindow);
+}
+
 } // namespace
 
 QImage CWindowShot::Grab(QWidget* pWindow)
 {
     const QRect rcWindow(pWindow->mapToGlobal(QPoint(0, 0)), pWindow->size());
     QList<QWidget*> lstOpened;
+    QList<QWidget*> lstTips;
     for (QWidget* pTop : QApplication::topLevelWidgets()) {
-        if (OpenedBy(pTop, pWindow)) {
+        if (ToolTipOver(pTop, rcWindow)) {
+            lstTips.append(pTop);
+        } else if (OpenedBy(pTop, pWindow)) {
             lstOpened.append(pTop);
         }
     }
@@ -39,6 +49,8 @@ QImage CWindowShot::Grab(QWidget* pWindow)
     std::stable_sort(lstOpened.begin(), lstOpened.end(), [](const QWidget* a, const QWidget* b) {
         return !(a->windowType() == Qt::Popup) && b->windowType() == Qt::Popup;
     });
+    // A tip is over everything.
+    lstOpened.append(lstTips);
     QRect rcAll = rcWindow;
     for (const QWidget* p : lstOpened) {
         rcAll |= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());

@@ -3,6 +3,7 @@
 #include <StandIn/Journal.h>
 #include <VantrelGUIToolkit/TextCodec.h>
 #include <vantreldesk/ICamera.h>
+#include <sim/Site.h>
 
 namespace Livora {
 
@@ -34,6 +35,25 @@ vantreldesk::ICamera* CPreviewICamera::GetPreviewCamera() const
     StandIn::Journal::Instance().Record(QStringLiteral("Livora"), QStringLiteral("CPreviewICamera::GetPreviewCamera"),
                                         {}, pCamera ? pCamera->GetCameraID() : -1);
     return pCamera;
+}
+
+bool CPreviewICamera::StartPreview(WId hWnd, int nStreamType)
+{
+    if (!CBasePreview::StartPreview(hWnd, nStreamType)) {
+        return false;
+    }
+    sim::SiteCamera site;
+    if (m_pCamera && sim::CSite::Instance().FindCamera(static_cast<int>(m_pCamera->GetCameraID()), &site)
+        && site.streamKey.encrypted) {
+        // Neither the key nor whether it matched is journalled.
+        const std::string strKey = m_pCamera->GetStreamKey();
+        if (VantrelGUIToolkit::ConvertToUnicode(strKey.c_str()) != site.streamKey.expectedKey) {
+            Display(false);
+            InjectNotification(static_cast<uint32_t>(m_pCamera->GetCameraID()), CPreviewObserver::kStreamKeyInvalid,
+                               kStreamKeyErrorModule, kStreamKeyErrorCode);
+        }
+    }
+    return true;
 }
 
 } // namespace Livora

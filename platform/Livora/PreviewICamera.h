@@ -21,6 +21,15 @@ public:
     // The camera set by SetParam (null: none).
     vantreldesk::ICamera* GetPreviewCamera() const;
 
+    // The base's start; a camera whose stream the site encrypts and whose
+    // key (the host's camera's) is not the device's gets no picture: the
+    // worker reports kStreamKeyInvalid (error 19/104) once the stream runs.
+    bool StartPreview(WId hWnd, int nStreamType) override;
+
+    // The error the worker reports with kStreamKeyInvalid.
+    static constexpr int kStreamKeyErrorModule = 19;
+    static constexpr int kStreamKeyErrorCode = 104;
+
 private:
     const vantreldesk::ICamera* m_pCamera = nullptr;
 };

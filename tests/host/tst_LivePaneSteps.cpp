@@ -1,7 +1,10 @@
 // The demo's operator on a live pane: the window says when its first pane
-// plays, an action is chosen only when the pane's menu offers it, and a cycle
-// shows the queued cameras in turn with its log entries, an unknown id kept
-// as an empty entry that is skipped.
+// plays, an action is chosen only when the pane's menu offers it, the name
+// dialog and the stream-key prompt are answered, a door opened from the pane
+// reaches the controller through the door page, and a cycle shows the queued
+// cameras in turn with its log entries, an unknown id kept as an empty entry
+// that is skipped.
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,7 +18,9 @@
 #include <sim/SiteLoader.h>
 #include <vantreldesk/ICamera.h>
 
+#include "DemoHost.h"
 #include "LivePaneStepTarget.h"
+#include "TestEnv.h"
 #include "LiveWindow.h"
 #include "StepRunner.h"
 #include "ui/StreamPlayWindow.h"
@@ -96,35 +101,113 @@ private slots:
         QCOMPARE(window.Panes().constFirst()->GetPreviewCamera()->GetCameraID(), 102u);
     }
 
-    // An item is chosen when the menu that pops up shows and enables it.
+    // An item is chosen when the menu that pops up shows and enables it,
+    // and then does what the menu's item does.
     void actionChosenAsTheMenuOffersIt_data()
     {
+        QTest::addColumn<uint>("uCamera");
         QTest::addColumn<QString>("strSteps");
         QTest::addColumn<QStringList>("lstLog");
-        QTest::addColumn<QList<int>>("lstLiveViewLogs");
-        QTest::newRow("stop preview") << "3" << QStringList{"pane 1: 3 done"} << QList<int>{200, 201};
+        QTest::addColumn<QString>("strCall");
+        QTest::addColumn<int>("nCalls");
+        const QString kLiveViewLog = QStringLiteral("CPublicClientController::WriteLiveViewLog");
+        const QString kSiren = QStringLiteral("WKL_AlarmHostAssistantControl");
+        QTest::newRow("stop preview") << 101u << "3" << QStringList{"pane 1: 3 done"} << kLiveViewLog << 2;
         QTest::newRow("nothing once stopped")
-            << "3;11" << QStringList{"pane 1: 3 done", "pane 1: 11 had no effect"} << QList<int>{200, 201};
+            << 101u << "3;11" << QStringList{"pane 1: 3 done", "pane 1: 11 had no effect"} << kLiveViewLog << 2;
+        // A picture to take is there once the first frame has come.
+        QTest::newRow("snapshot") << 101u << "wait=500;4" << QStringList{"wait=500 done", "pane 1: 4 done"}
+                                  << "CPublicClientController::WriteSnapshotLog" << 1;
+        QTest::newRow("siren of the camera's alarm host") << 101u << "2" << QStringList{"pane 1: 2 done"} << kSiren << 1;
+        QTest::newRow("no alarm host: no siren")
+            << 102u << "2" << QStringList{"pane 1: 2 had no effect"} << kSiren << 0;
         QTest::newRow("panoramic view of a plain camera")
-            << "34" << QStringList{"pane 1: 34 had no effect"} << QList<int>{200};
-        QTest::newRow("reserved code: no item") << "23" << QStringList{"pane 1: 23 had no effect"} << QList<int>{200};
+            << 101u << "34" << QStringList{"pane 1: 34 had no effect"} << "CBasePreview::EagleEyeSetParam" << 0;
+        QTest::newRow("reserved code: no item")
+            << 101u << "23" << QStringList{"pane 1: 23 had no effect"} << kLiveViewLog << 1;
     }
 
     void actionChosenAsTheMenuOffersIt()
     {
+        QFETCH(uint, uCamera);
         QFETCH(QString, strSteps);
         QFETCH(QStringList, lstLog);
-        QFETCH(QList<int>, lstLiveViewLogs);
-        CLiveWindow window({101});
+        QFETCH(QString, strCall);
+        QFETCH(int, nCalls);
+        CLiveWindow window({uCamera});
         QVERIFY(StartPlaying(window));
         QCOMPARE(RunSteps(window, strSteps), lstLog);
-        QList<int> lstTypes;
-        for (const QVariant& v : ArgOf(QStringLiteral("CPublicClientController::WriteLiveViewLog"), "logType")) {
-            lstTypes.append(v.toInt());
-        }
-        QCOMPARE(lstTypes, lstLiveViewLogs);
+        QCOMPARE(StandIn::Journal::Instance().Count(strCall), nCalls);
         // No menu stays open behind the steps.
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The custom snapshot's name dialog refuses a name with a path and
+    // takes a plain one: the picture is renamed and logged under it.
+    void customSnapshotNamed()
+    {
+        CLiveWindow window({101});
+        QVERIFY(StartPlaying(window));
+        QCOMPARE(RunSteps(window, QStringLiteral("wait=500;6;wait=300;name=../x;name=gate-%1").arg(QCoreApplication::applicationPid())),
+                 (QStringList{"wait=500 done", "pane 1: 6 done", "wait=300 done", "pane 1: name=../x had no effect",
+                              QStringLiteral("pane 1: name=gate-%1 done").arg(QCoreApplication::applicationPid())}));
+        const QVariantList lstPaths = ArgOf(QStringLiteral("CPublicClientController::WriteSnapshotLog"), "picturePath");
+        QCOMPARE(lstPaths.size(), 1);
+        const QFileInfo picture(lstPaths.constFirst().toString());
+        QCOMPARE(picture.completeBaseName(), QStringLiteral("gate-%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(picture.exists());
+        QFile::remove(picture.filePath());
+    }
+
+    // The Cloud Camera streams encrypted without a stored key: its pane asks
+    // for the key, a wrong one leaves the prompt, the device's one plays.
+    void streamKeyEntered()
+    {
+        CLiveWindow window({106});
+        QVERIFY(StartPlaying(window));
+        QCOMPARE(RunSteps(window, QStringLiteral("wait=500;name=wrong1;name=CloudKey106;wait=500")),
+                 (QStringList{"wait=500 done", "pane 1: name=wrong1 had no effect", "pane 1: name=CloudKey106 done",
+                              "wait=500 done"}));
+        QCOMPARE(ArgOf(QStringLiteral("PreviewStateChanged"), "code").count(QVariant(13)), 1);
+        QCOMPARE(StandIn::Journal::Instance().Count(QStringLiteral("ITelunoCamera::SetStreamKey")), 1);
+        QCOMPARE(StandIn::Journal::Instance().Count(QStringLiteral("CBasePreview::StartPreview")), 2);
+        QVERIFY(window.Panes().constFirst()->IsPreviewing());
+        QVERIFY(window.Panes().constFirst()->IsStreamKeyWindowHidden());
+        window.Stop();
+        // The key stored for the process goes with the site.
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
+    }
+
+    // "Open Door" on the Entrance Camera's pane: the host hands the command
+    // to the door page, which sends it to the door the camera watches.
+    void doorActionReachesTheDoor()
+    {
+        CDemoHost host;
+        QString strError;
+        QVERIFY2(host.Load(TestEnv::PluginPath(), &strError), qPrintable(strError));
+        QVERIFY2(host.Start(&strError), qPrintable(strError));
+        {
+            CLiveWindow window({101});
+            QVERIFY(StartPlaying(window));
+            StandIn::Journal::Instance().Clear();
+            QCOMPARE(RunSteps(window, QStringLiteral("39")), QStringList{"pane 1: 39 done"});
+            QStringList lstOrder;
+            for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries()) {
+                if (entry.strCall == QLatin1String("CPublicClientController::AcsDoorControl")
+                    || entry.strCall == QLatin1String("Gatrix_DoControl")) {
+                    lstOrder << entry.strCall;
+                }
+            }
+            QCOMPARE(lstOrder, (QStringList{"CPublicClientController::AcsDoorControl", "Gatrix_DoControl"}));
+            const StandIn::JournalEntry asked =
+                StandIn::Journal::Instance().Last(QStringLiteral("CPublicClientController::AcsDoorControl"));
+            QCOMPARE(asked.mapArgs.value("doorId").toUInt(), 1u);
+            QCOMPARE(asked.mapArgs.value("command").toInt(), 1);
+            QCOMPARE(asked.mapArgs.value("flag").toBool(), true);
+            QCOMPARE(StandIn::Journal::Instance().Last(QStringLiteral("Gatrix_DoControl")).mapArgs.value("doorNo").toInt(), 1);
+        }
+        host.Shutdown();
+        sim::CSite::Instance().Load(sim::CSiteLoader::DefaultSite());
     }
 
     // cycle= previews the cameras in turn, the first at once; the id the

@@ -37,6 +37,11 @@ public:
         m_lstCalls << QStringLiteral("press %1,%2").arg(ptPress.x()).arg(ptPress.y());
         return true;
     }
+    bool HoldAt(const QPoint& ptPress) override
+    {
+        m_lstCalls << QStringLiteral("hold %1,%2").arg(ptPress.x()).arg(ptPress.y());
+        return true;
+    }
     bool DragFromTo(const QPoint& ptFrom, const QPoint& ptTo) override
     {
         m_lstCalls << QStringLiteral("drag %1,%2 %3,%4").arg(ptFrom.x()).arg(ptFrom.y()).arg(ptTo.x()).arg(ptTo.y());
@@ -138,6 +143,7 @@ private slots:
         QTest::newRow("drag negative") << "drag=1,2,-3,4" << "step 1 \"drag=1,2,-3,4\": drag takes";
         QTest::newRow("menu without point") << "menu" << "step 1 \"menu\": menu takes X,Y";
         QTest::newRow("hover three numbers") << "hover=1,2,3" << "step 1 \"hover=1,2,3\": hover takes X,Y";
+        QTest::newRow("hold without point") << "hold" << "step 1 \"hold\": hold takes X,Y";
         QTest::newRow("empty name") << "name=" << "step 1 \"name=\": name takes the text";
         QTest::newRow("cancel with value") << "cancel=1" << "step 1 \"cancel=1\": cancel takes no value";
     }
@@ -208,7 +214,7 @@ private slots:
     {
         QVector<DemoStep> vecSteps;
         QVERIFY(CStepRunner::Parse(QStringLiteral("3;wait=120;16=2026-03-10T11:59:30;name=x;cancel;14=1/2/3;press=4,5;"
-                                                  "drag=1,2,3,4;menu=5,6"),
+                                                  "drag=1,2,3,4;menu=5,6;hold=7,8"),
                                    28, vecSteps, nullptr));
         CFakeTarget first(QStringLiteral("pane 1"));
         CFakeTarget second(QStringLiteral("pane 2"));
@@ -228,11 +234,11 @@ private slots:
         QVERIFY(!runner.IsRunning());
 
         const QStringList lstExpected = {"menu 3", "position 2026-03-10T11:59:30", "name x", "cancel",
-                                         "convert 1/2/3", "press 4,5", "drag 1,2 3,4", "menu 5,6"};
+                                         "convert 1/2/3", "press 4,5", "drag 1,2 3,4", "menu 5,6", "hold 7,8"};
         QCOMPARE(first.m_lstCalls, lstExpected);
         QCOMPARE(second.m_lstCalls, lstExpected);
-        // Eight steps on two targets; the wait is no target's.
-        QCOMPARE(done.size(), 16);
+        // Nine steps on two targets; the wait is no target's.
+        QCOMPARE(done.size(), 18);
         QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("pane 1"));
         QCOMPARE(done.at(0).at(2).toBool(), false); // disabled item: nothing happened
         QCOMPARE(done.at(1).at(2).toBool(), true);
