@@ -37,8 +37,8 @@ void CGroupComboBox::SetLocationModel(QAbstractItemModel* pModel)
     }
     connect(pModel, &QAbstractItemModel::rowsInserted, this, &CGroupComboBox::OnRowsInserted);
     connect(pModel, &QAbstractItemModel::rowsRemoved, this, &CGroupComboBox::OnRowsRemoved);
-    connect(pModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { OnDataChanged(topLeft, bottomRight); });
+    connect(pModel, &QAbstractItemModel::dataChanged, this, &CGroupComboBox::OnDataChanged);
+    connect(pModel, &QAbstractItemModel::modelReset, this, &CGroupComboBox::OnModelReset);
 }
 
 void CGroupComboBox::Clear()
@@ -184,6 +184,15 @@ void CGroupComboBox::OnRowsRemoved(QModelIndex parent, int iFirst, int iLast)
     if (pModel->rowCount(firstRow) > 0) {
         SetCurrentIndex(pModel->index(0, 0, firstRow));
     } else {
+        emit SignalCurrentIndexChanged(QModelIndex());
+    }
+}
+
+void CGroupComboBox::OnModelReset()
+{
+    const bool bHadDoor = m_iGroupRow >= 0 && m_iItemRow >= 0;
+    Clear();
+    if (bHadDoor) {
         emit SignalCurrentIndexChanged(QModelIndex());
     }
 }

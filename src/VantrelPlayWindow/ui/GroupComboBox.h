@@ -10,6 +10,9 @@
 // stays and the choice is unchanged. A press on a door closes the pop-up
 // and, for another door than the chosen one, chooses it and reports it
 // (SignalPressed, then SignalCurrentIndexChanged).
+//
+// A reset of the model leaves the remembered rows meaning nothing: the
+// choice is forgotten and the box emptied.
 #include <QModelIndex>
 
 #include <VantrelGUIToolkit/LocationComboBox.h>
@@ -52,6 +55,9 @@ public slots:
     void OnDataChanged(QModelIndex topLeft, QModelIndex bottomRight);
 
 private:
+    // The model was reset: forgets the choice, empties the box and, when a
+    // door was chosen, reports that none is.
+    void OnModelReset();
     // The box shows only strText.
     void ShowOnly(const QString& strText);
 

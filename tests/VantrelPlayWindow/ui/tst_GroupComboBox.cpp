@@ -99,6 +99,8 @@ private slots:
     void rowChanges_data();
     void rowChanges();
     void renamedDoor();
+    void modelResetForgetsTheChoice_data();
+    void modelResetForgetsTheChoice();
 };
 
 // The "Clear" row first, then the groups with their doors, every role as the
@@ -397,6 +399,46 @@ void tst_GroupComboBox::renamedDoor()
     f.Group(2)->child(1)->setText(QStringLiteral("Front"));
     QCOMPARE(f.Items(), QStringList{QStringLiteral("Front")});
     QCOMPARE(f.combo.currentText(), QStringLiteral("Front"));
+}
+
+// A reset leaves the rows remembered before pointing anywhere (another door,
+// or none while the box still shows the old one): the choice goes.
+void tst_GroupComboBox::modelResetForgetsTheChoice_data()
+{
+    QTest::addColumn<int>("nGroup");
+    QTest::addColumn<int>("nItem");
+    QTest::addColumn<QString>("strChange");
+    QTest::addColumn<QStringList>("lstEmitted");
+
+    QTest::newRow("groups built again") << 2 << 1 << "rebuild" << QStringList{"invalid"};
+    QTest::newRow("doors sorted") << 2 << 0 << "sort" << QStringList{"invalid"};
+    QTest::newRow("nothing chosen") << -1 << -1 << "rebuild" << QStringList();
+}
+
+void tst_GroupComboBox::modelResetForgetsTheChoice()
+{
+    QFETCH(int, nGroup);
+    QFETCH(int, nItem);
+    QFETCH(QString, strChange);
+    QFETCH(QStringList, lstEmitted);
+
+    Fixture f;
+    if (nGroup >= 0) f.combo.SetCurrentRows(nGroup, nItem);
+    QSignalSpy changed(&f.combo, &CGroupComboBox::SignalCurrentIndexChanged);
+    if (strChange == QLatin1String("rebuild")) {
+        // As the host's door groups are built again: emptied, then each group
+        // appended with its doors.
+        f.groups.clear();
+        f.AddGroup(QStringLiteral("East"), {});
+        f.AddGroup(QStringLiteral("North"), {{QStringLiteral("A1"), 11}, {QStringLiteral("A2"), 12}});
+        f.AddGroup(QStringLiteral("South"), {{QStringLiteral("B1"), 21}});
+    } else {
+        f.Group(nGroup)->sortChildren(0, Qt::DescendingOrder);
+    }
+
+    QCOMPARE(Emitted(changed), lstEmitted);
+    QCOMPARE(f.Items(), QStringList());
+    QVERIFY(!f.combo.GetCurrentIndex().isValid());
 }
 
 QTEST_MAIN(tst_GroupComboBox)
