@@ -65,23 +65,6 @@ QString AvError(int nCode)
     return QString::fromUtf8(szText);
 }
 
-// A scripted refusal of the call: answered false or a text (the reason).
-bool ScriptedRefusal(const QString& strCall, QString* pReason)
-{
-    StandIn::Script::Instance().ApplyDelay(strCall);
-    QVariant v;
-    if (!StandIn::Script::Instance().TakeAnswer(strCall, &v)) return false;
-    if (v.type() == QVariant::String) {
-        *pReason = v.toString();
-        return true;
-    }
-    if (!v.toBool()) {
-        *pReason = QStringLiteral("The library refused the call.");
-        return true;
-    }
-    return false;
-}
-
 // The container's creation time in seconds since 1970; false when the file
 // carries none or an unreadable one.
 bool CreationTime(const AVFormatContext* pFormat, time_t* pTime)
@@ -208,7 +191,7 @@ bool CPlayLocalFile::StartPlay(const std::string& strFilePath, WId hWnd, const s
         CImpl::Fail(mapArgs, kErrorAlreadyPlaying, QStringLiteral("%1 is open already.").arg(d.strPath));
     } else if (hWnd != 0) {
         CImpl::Fail(mapArgs, kErrorNotSupported, QStringLiteral("Local files are not shown in a window."));
-    } else if (ScriptedRefusal(kCall, &strReason)) {
+    } else if (StandIn::Script::Instance().TakeRefusal(kCall, &strReason)) {
         CImpl::Fail(mapArgs, kErrorRefused, strReason);
     } else {
         // A file that is no video is told through the last error, not on the console.
@@ -297,7 +280,7 @@ bool CPlayLocalFile::SnapshotByCBFunc(const std::string& strPicturePath, int nSn
         CImpl::Fail(mapArgs, kErrorNotPlaying, QStringLiteral("No file is open."));
     } else if (nSnapshotType != kSnapshotJpeg && nSnapshotType != kSnapshotBmp) {
         CImpl::Fail(mapArgs, kErrorSnapshotType, QStringLiteral("Picture type %1 is unknown.").arg(nSnapshotType));
-    } else if (ScriptedRefusal(kCall, &strReason)) {
+    } else if (StandIn::Script::Instance().TakeRefusal(kCall, &strReason)) {
         CImpl::Fail(mapArgs, kErrorRefused, strReason);
     } else {
         if (d.imgFirst.isNull()) {

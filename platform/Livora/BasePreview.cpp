@@ -63,19 +63,7 @@ constexpr qint64 kThermometryIntervalMs = 1000;
 // general reason) or a text (the reason); delays apply.
 bool ScriptedFailure(const char* szCall, QString* pReason)
 {
-    const QString strCall = QStringLiteral("CBasePreview::") + QLatin1String(szCall);
-    StandIn::Script::Instance().ApplyDelay(strCall);
-    QVariant v;
-    if (!StandIn::Script::Instance().TakeAnswer(strCall, &v)) return false;
-    if (v.type() == QVariant::String) {
-        *pReason = v.toString();
-        return true;
-    }
-    if (!v.toBool()) {
-        *pReason = QStringLiteral("The library refused the call.");
-        return true;
-    }
-    return false;
+    return StandIn::Script::Instance().TakeRefusal(QStringLiteral("CBasePreview::") + QLatin1String(szCall), pReason);
 }
 
 QString Temperature(float f)

@@ -38,19 +38,7 @@ enum ErrorCode : int {
 // A scripted failure of a call: false, or a text that is the reason.
 bool ScriptedFailure(const char* szCall, QString* pReason)
 {
-    const QString strCall = QStringLiteral("CBasePlayback::") + QLatin1String(szCall);
-    StandIn::Script::Instance().ApplyDelay(strCall);
-    QVariant v;
-    if (!StandIn::Script::Instance().TakeAnswer(strCall, &v)) return false;
-    if (v.type() == QVariant::String) {
-        *pReason = v.toString();
-        return true;
-    }
-    if (!v.toBool()) {
-        *pReason = QStringLiteral("The library refused the call.");
-        return true;
-    }
-    return false;
+    return StandIn::Script::Instance().TakeRefusal(QStringLiteral("CBasePlayback::") + QLatin1String(szCall), pReason);
 }
 
 } // namespace

@@ -65,6 +65,24 @@ void Script::ApplyDelay(const QString& strCall) const
     }
 }
 
+bool Script::TakeRefusal(const QString& strCall, QString* pReason)
+{
+    ApplyDelay(strCall);
+    QVariant v;
+    if (!TakeAnswer(strCall, &v)) {
+        return false;
+    }
+    if (v.type() == QVariant::String) {
+        *pReason = v.toString();
+        return true;
+    }
+    if (!v.toBool()) {
+        *pReason = QStringLiteral("The library refused the call.");
+        return true;
+    }
+    return false;
+}
+
 void Script::Clear()
 {
     QMutexLocker lock(&m_mutex);

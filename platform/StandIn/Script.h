@@ -34,6 +34,12 @@ public:
     void SetDelay(const QString& strCall, int nMilliseconds);
     void ApplyDelay(const QString& strCall) const;
 
+    // A call that a test may refuse: waits the call's delay, then takes its
+    // scripted answer. A text refuses it with that reason (in *pReason), any
+    // other answer that reads as false with the library's general reason;
+    // no answer or a true one lets it run.
+    bool TakeRefusal(const QString& strCall, QString* pReason);
+
     void Clear();
 
 private:

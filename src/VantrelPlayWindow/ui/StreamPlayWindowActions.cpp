@@ -26,6 +26,7 @@
 #include <vantreldesk/ICamera.h>
 
 #include "controller/LiveView/ThermometricData.h"
+#include "ui/IntercomDeviceState.h"
 #include "ui/LinkageAccessPoint.h"
 #include "ui/PTZ/OnScreenPtzController.h"
 
@@ -444,16 +445,9 @@ void CStreamPlayWindow::OnGetOtherStatus()
     const Featurix::AlarmHostAbility& struAlarmHost = pDevice->GetDeviceAbility().struAlarmHost;
     const bool bElecLock = struAlarmHost.bSupportElecLock;
     const bool bSiren = struAlarmHost.bSupportSiren;
-    unsigned int nWorkStatus = 0;
-    if (!pDevice->GetIntercomDeviceWorkStatusAbility(nWorkStatus)) {
-        nWorkStatus = 0;
-        CORVANE_LOG_DEBUG(kLogAuthor, "the intercom device's work status could not be read");
-    }
-    std::vector<std::string> vecCommands;
-    if (!pDevice->GetIntercomDeviceControlGatewayCommand(vecCommands)) {
-        vecCommands.clear();
-        CORVANE_LOG_DEBUG(kLogAuthor, "the intercom device's gateway commands could not be read");
-    }
+    const VantrelPlayWindow::IntercomDeviceState intercom = VantrelPlayWindow::ReadIntercomDeviceState(*pDevice);
+    const unsigned int nWorkStatus = intercom.nWorkStatus;
+    const std::vector<std::string>& vecCommands = intercom.vecCommands;
 
     if (bSiren) {
         m_pLiveViewMenuMgr->ShowSirenAction();

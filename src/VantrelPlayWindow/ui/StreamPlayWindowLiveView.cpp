@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVariant>
 
-#include <Corvane/Log.h>
 
 #include <ViewBroker/InformationMgr.h>
 #include <VantrelGUIToolkit/Singletons.h>
@@ -22,6 +21,7 @@
 
 #include "controller/alarm/AlarmParam.h"
 #include "controller/alarm/StreamPlayWindowAlarmListener.h"
+#include "ui/IntercomDeviceState.h"
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/LiveViewEventTip.h"
 #include "ui/PTZ/OnScreenPtzController.h"
@@ -62,8 +62,6 @@ const int kStreamKeyErrorModule = 19;
 const int kStreamKeyErrorCode = 104;
 
 const unsigned int kNoId = 0xFFFFFFFFu;
-
-const char* const kLogAuthor = "StreamPlayWindow";
 
 QString CameraName(vantreldesk::ICamera* pCamera)
 {
@@ -327,16 +325,9 @@ void CStreamPlayWindow::ShowDoorButtons(vantreldesk::ICamera* pCamera)
     if (!pDevice) {
         return;
     }
-    unsigned int nWorkStatus = 0;
-    if (!pDevice->GetIntercomDeviceWorkStatusAbility(nWorkStatus)) {
-        nWorkStatus = 0;
-        CORVANE_LOG_DEBUG(kLogAuthor, "the intercom device's work status could not be read");
-    }
-    std::vector<std::string> vecCommands;
-    if (!pDevice->GetIntercomDeviceControlGatewayCommand(vecCommands)) {
-        vecCommands.clear();
-        CORVANE_LOG_DEBUG(kLogAuthor, "the intercom device's gateway commands could not be read");
-    }
+    const VantrelPlayWindow::IntercomDeviceState intercom = VantrelPlayWindow::ReadIntercomDeviceState(*pDevice);
+    const unsigned int nWorkStatus = intercom.nWorkStatus;
+    const std::vector<std::string>& vecCommands = intercom.vecCommands;
     const auto has = [&vecCommands](const char* szCommand) {
         return std::find(vecCommands.begin(), vecCommands.end(), szCommand) != vecCommands.end();
     };

@@ -10,13 +10,10 @@
 
 #include "controller/LiveView/LiveManualThermometryData.h"
 #include "controller/LiveView/ThermometricData.h"
+#include "controller/RuleHitOutline.h"
 #include "ui/PTZ/OnScreenPtzController.h"
 
 namespace {
-
-// Half the side of the square a point rule is hit in, and half the height of
-// the band a line rule is hit in, in pixels.
-const int kRuleHitMargin = 5;
 
 enum TemperatureUnit
 {
@@ -24,25 +21,6 @@ enum TemperatureUnit
     UnitFahrenheit = 1,
     UnitKelvin = 2,
 };
-
-// The outline a press is tested against: a point grows to a square, a line
-// to a band around it; an area stays as it is.
-QPolygon HitOutline(const QPolygon& polygon)
-{
-    const int m = kRuleHitMargin;
-    if (polygon.size() == 1) {
-        const QPoint p = polygon.at(0);
-        return QPolygon(QVector<QPoint>{{p.x() - m, p.y() - m}, {p.x() - m, p.y() + m},
-                                        {p.x() + m, p.y() + m}, {p.x() + m, p.y() - m}});
-    }
-    if (polygon.size() == 2) {
-        const QPoint p0 = polygon.at(0);
-        const QPoint p1 = polygon.at(1);
-        return QPolygon(QVector<QPoint>{{p0.x(), p0.y() - m}, {p0.x(), p0.y() + m},
-                                        {p1.x(), p1.y() - m}, {p1.x(), p1.y() + m}});
-    }
-    return polygon;
-}
 
 } // namespace
 
@@ -103,7 +81,7 @@ void CStreamPlayWindow::ShowTemperatureReadOut(const QPoint& ptPress)
         return;
     }
     for (auto it = m_mapRealRects.constBegin(); it != m_mapRealRects.constEnd(); ++it) {
-        if (!HitOutline(it.value()).containsPoint(ptPress, Qt::WindingFill)) {
+        if (!VantrelPlayWindow::RuleHitOutline(it.value()).containsPoint(ptPress, Qt::WindingFill)) {
             VantrelGUIToolkit::CToolTip::HideText();
             continue;
         }

@@ -14,21 +14,11 @@
 #include <sim/SiteLoader.h>
 #include <sim/host/SimCamera.h>
 
+#include <SiteCameraEdit.h>
+
 namespace {
 
-// Loads the default site with camera nId changed; (login, channel) of its device.
-QPair<int, int> LoadSiteWith(int nId, const std::function<void(sim::SiteCamera&)>& fnEdit)
-{
-    sim::SiteData data = sim::CSiteLoader::DefaultSite();
-    QPair<int, int> device(-1, -1);
-    for (sim::SiteCamera& c : data.lstCameras) {
-        if (c.nId != nId) continue;
-        fnEdit(c);
-        device = qMakePair(sim::CSimCamera::LoginOf(c), c.nChannel);
-    }
-    sim::CSite::Instance().Load(data);
-    return device;
-}
+using TestSupport::LoadSiteWith;
 
 bool ReadZoom(QPair<int, int> device, WKL_ZOOM_PARAM* pZoom)
 {

@@ -19,6 +19,8 @@
 #include <sim/SiteLoader.h>
 #include <sim/host/SimCamera.h>
 
+#include <SiteCameraEdit.h>
+
 using Featurix::CDeviceAnswers;
 using Featurix::EventAbility;
 using Featurix::JsonConfigApp;
@@ -30,15 +32,7 @@ QPair<int, int> LoadSiteWith(int nId, const std::function<void(sim::SiteCamera&)
 {
     // The device SDK answers the library's device requests; make sure it is loaded.
     (void)WKL_GetLastError();
-    sim::SiteData data = sim::CSiteLoader::DefaultSite();
-    QPair<int, int> device(-1, -1);
-    for (sim::SiteCamera& c : data.lstCameras) {
-        if (c.nId != nId) continue;
-        fnEdit(c);
-        device = qMakePair(sim::CSimCamera::LoginOf(c), c.nChannel);
-    }
-    sim::CSite::Instance().Load(data);
-    return device;
+    return TestSupport::LoadSiteWith(nId, fnEdit);
 }
 
 bool Click(QPair<int, int> device, float x, float y, int* pError)

@@ -49,6 +49,24 @@ std::string TrackKeyB(const vantreldesk::ICamera* pCamera)
     return std::to_string(pCamera->GetDeviceID());
 }
 
+// The zoom flags of a zero channel as its device reports them; both false
+// when the read fails.
+struct ZeroChannelZoomFlags
+{
+    bool bAvailable = false;
+    bool bOff = false;
+};
+
+ZeroChannelZoomFlags ReadZeroChannelZoomFlags(const vantreldesk::ICamera* pCamera)
+{
+    float fX = 0.0f;
+    float fY = 0.0f;
+    ZeroChannelZoomFlags flags;
+    VantrelPlayWindow::CDeviceZoomParam(pCamera->GetLoginID(), pCamera->GetChannelNo())
+        .GetZoomParam(&fX, &fY, &flags.bAvailable, &flags.bOff);
+    return flags;
+}
+
 } // namespace
 
 void CLiveViewController::OnMenuShow()
@@ -215,31 +233,13 @@ const vantreldesk::ICamera* CLiveViewController::ZoomableZeroChannel() const
 bool CLiveViewController::IsZeroChannelZoomAvailable()
 {
     const vantreldesk::ICamera* pCamera = ZoomableZeroChannel();
-    if (!pCamera) {
-        return false;
-    }
-    float fX = 0.0f;
-    float fY = 0.0f;
-    bool bAvailable = false;
-    bool bOff = false;
-    VantrelPlayWindow::CDeviceZoomParam(pCamera->GetLoginID(), pCamera->GetChannelNo())
-        .GetZoomParam(&fX, &fY, &bAvailable, &bOff);
-    return bAvailable;
+    return pCamera && ReadZeroChannelZoomFlags(pCamera).bAvailable;
 }
 
 bool CLiveViewController::IsZeroChannelZoomOff()
 {
     const vantreldesk::ICamera* pCamera = ZoomableZeroChannel();
-    if (!pCamera) {
-        return false;
-    }
-    float fX = 0.0f;
-    float fY = 0.0f;
-    bool bAvailable = false;
-    bool bOff = false;
-    VantrelPlayWindow::CDeviceZoomParam(pCamera->GetLoginID(), pCamera->GetChannelNo())
-        .GetZoomParam(&fX, &fY, &bAvailable, &bOff);
-    return bOff;
+    return pCamera && ReadZeroChannelZoomFlags(pCamera).bOff;
 }
 
 bool CLiveViewController::ZeroChannelZoom(float fX, float fY, bool bFlag)

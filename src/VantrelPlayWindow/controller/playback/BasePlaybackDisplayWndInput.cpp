@@ -20,6 +20,7 @@
 #include "controller/playback/AbstractDrawDelegate.h"
 #include "controller/playback/BaseCameraPlaybackController.h"
 #include "controller/playback/PlaybackThermometricData.h"
+#include "controller/RuleHitOutline.h"
 
 namespace VantrelPlayWindow {
 
@@ -40,10 +41,6 @@ constexpr double kDragTurnsY = 4.0;
 constexpr double kWheelNotch = 120.0;
 constexpr double kWheelZoom = 0.3;
 constexpr double kPinchScale = 1200.0;
-
-// Half the side of the square a point rule is hit in, and half the height of
-// the band a line rule is hit in, in pixels.
-constexpr int kRuleHitMargin = 5;
 
 // The temperature units of a read-out.
 enum TemperatureUnit
@@ -67,25 +64,6 @@ QString TemperatureText(int iRuleType, double dCurrent, double dAverage, double 
         strText += QLatin1Char('\n') + Tr("Temperature Difference:%1").arg(dDifference) + strUnit;
     }
     return strText;
-}
-
-// The outline a click is tested against: a point grows to a square, a line
-// to a band around it; an area stays as it is.
-QPolygon HitOutline(const QPolygon& polygon)
-{
-    const int m = kRuleHitMargin;
-    if (polygon.size() == 1) {
-        const QPoint p = polygon.at(0);
-        return QPolygon(QVector<QPoint>{{p.x() - m, p.y() - m}, {p.x() - m, p.y() + m},
-                                        {p.x() + m, p.y() + m}, {p.x() + m, p.y() - m}});
-    }
-    if (polygon.size() == 2) {
-        const QPoint p0 = polygon.at(0);
-        const QPoint p1 = polygon.at(1);
-        return QPolygon(QVector<QPoint>{{p0.x(), p0.y() - m}, {p0.x(), p0.y() + m},
-                                        {p1.x(), p1.y() - m}, {p1.x(), p1.y() + m}});
-    }
-    return polygon;
 }
 
 // A wheel's step on its dominant axis.
@@ -273,7 +251,7 @@ void CBasePlaybackDisplayWnd::ReadTemperature(CBaseCameraPlaybackController& con
     }
 
     for (auto it = mapOutlines.constBegin(); it != mapOutlines.constEnd(); ++it) {
-        if (!HitOutline(it.value()).containsPoint(ptPos, Qt::WindingFill)) {
+        if (!RuleHitOutline(it.value()).containsPoint(ptPos, Qt::WindingFill)) {
             VantrelGUIToolkit::CToolTip::HideText();
             continue;
         }

@@ -29,6 +29,8 @@
 #include "ui/CustomCaptureDialog.h"
 #include "ui/LiveViewControllerPlugin.h"
 
+#include "LiveViewFixture.h"
+
 namespace {
 
 const unsigned int kEntrance = 101;   // "Entrance Camera"
@@ -46,39 +48,11 @@ QString C(const QString& strText)
     return QStringLiteral("[C]") + strText;
 }
 
-CPublicClientController* Host()
-{
-    return CObjectSingleton<CPublicClientController>::Instance();
-}
-
-class CSiteCameras : public CLiveViewControllerPlugin
-{
-public:
-    vantreldesk::ICamera* GetCameraByID(unsigned int nCameraId) override
-    {
-        return nCameraId <= 0x7FFFFFFFu ? Host()->CameraObject(static_cast<int>(nCameraId)) : nullptr;
-    }
-};
+using LiveViewTest::Host;
 
 // A shown pane with its video widget and controller, previewing a camera.
-struct CPane
+struct CPane : LiveViewTest::CShownPane
 {
-    CPane()
-    {
-        pane.setObjectName(QStringLiteral("pane"));
-        pane.resize(322, 258);
-        pVideo = new QWidget(&pane);
-        pVideo->setObjectName(QStringLiteral("video"));
-        pVideo->setGeometry(1, 1, 320, 256);
-        pane.show();
-        pController.reset(new CLiveViewController(&pane, pVideo, nullptr, &plugin));
-    }
-    ~CPane()
-    {
-        pController.reset();
-        QCoreApplication::sendPostedEvents();
-    }
-
     // The preview runs and has shown a frame.
     bool Preview(unsigned int nCamera = kEntrance)
     {
@@ -92,11 +66,6 @@ struct CPane
         }
         return pController->GetPreview()->GetFrameCounters().nPainted > 0;
     }
-
-    QWidget pane;
-    QWidget* pVideo = nullptr;
-    CSiteCameras plugin;
-    std::unique_ptr<CLiveViewController> pController;
 };
 
 QList<StandIn::JournalEntry> Entries(const char* szCall)

@@ -26,6 +26,8 @@
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/LiveViewMenuMgr.h"
 
+#include "LiveViewFixture.h"
+
 namespace {
 
 using Param = Livora::CPreviewObserver::Param;
@@ -36,57 +38,8 @@ const unsigned int kLobby = 102;         // "Lobby Camera"
 const unsigned int kUnknownCamera = 999; // no camera of the site
 const int kPaneStreamType = 100;         // what every pane passes
 
-CPublicClientController* Host()
-{
-    return CObjectSingleton<CPublicClientController>::Instance();
-}
-
-// The pane's client: the site's cameras by id.
-class CSiteCameras : public CLiveViewControllerPlugin
-{
-public:
-    vantreldesk::ICamera* GetCameraByID(unsigned int nCameraId) override
-    {
-        return nCameraId <= 0x7FFFFFFFu ? Host()->CameraObject(static_cast<int>(nCameraId)) : nullptr;
-    }
-};
-
-// Every menu item that the controller switches.
-QList<int> AllActions()
-{
-    QList<int> lst;
-    for (int nType = Menu::ActionStopPreview; nType <= Menu::ActionDoorAction; ++nType) {
-        lst << nType;
-    }
-    return lst;
-}
-
-// A pane as the controller sees it: the pane, its video widget, its menu
-// (or none) and its camera plugin.
-struct CPane
-{
-    explicit CPane(bool bWithMenu = true)
-    {
-        pVideo = new QWidget(&pane);
-        pane.resize(402, 302);
-        pVideo->setGeometry(1, 1, 400, 300);
-        if (bWithMenu) {
-            pMenu = new CLiveViewMenuMgr(&pane);
-            pMenu->CreateMenu(AllActions());
-        }
-        pController.reset(new CLiveViewController(&pane, pVideo, pMenu, &plugin));
-    }
-    ~CPane() { pController.reset(); }
-
-    // The menu item of a code (null when the pane has no menu).
-    VantrelGUIToolkit::CAction* Item(int nType) const { return pMenu ? pMenu->GetAction(nType) : nullptr; }
-
-    QWidget pane;
-    QWidget* pVideo = nullptr;
-    CLiveViewMenuMgr* pMenu = nullptr;
-    CSiteCameras plugin;
-    std::unique_ptr<CLiveViewController> pController;
-};
+using LiveViewTest::CPane;
+using LiveViewTest::Host;
 
 Param Notification(int nCode, unsigned int nCameraId = kEntrance, int nErrorModule = 0, int nErrorCode = 0)
 {

@@ -31,6 +31,8 @@
 #include "ui/LiveViewControllerPlugin.h"
 #include "ui/LiveViewMenuMgr.h"
 
+#include "LiveViewFixture.h"
+
 namespace {
 
 using Menu = CLiveViewMenuMgr;
@@ -42,50 +44,8 @@ const unsigned int kThermal = 105;    // thermal, manual thermometry
 const unsigned int kCloud = 106;      // kind 4, no stored key
 const int kStreamType = 100;
 
-CPublicClientController* Host()
-{
-    return CObjectSingleton<CPublicClientController>::Instance();
-}
-
-class CSiteCameras : public CLiveViewControllerPlugin
-{
-public:
-    vantreldesk::ICamera* GetCameraByID(unsigned int nCameraId) override
-    {
-        return nCameraId <= 0x7FFFFFFFu ? Host()->CameraObject(static_cast<int>(nCameraId)) : nullptr;
-    }
-};
-
-QList<int> MenuActions()
-{
-    QList<int> lst;
-    for (int nType = Menu::ActionStopPreview; nType <= Menu::ActionDoorAction; ++nType) {
-        lst << nType;
-    }
-    return lst;
-}
-
-struct CPane
-{
-    CPane()
-    {
-        pVideo = new QWidget(&pane);
-        pane.resize(402, 302);
-        pVideo->setGeometry(1, 1, 400, 300);
-        pMenu = new CLiveViewMenuMgr(&pane);
-        pMenu->CreateMenu(MenuActions());
-        pController.reset(new CLiveViewController(&pane, pVideo, pMenu, &plugin));
-    }
-    ~CPane() { pController.reset(); }
-
-    VantrelGUIToolkit::CAction* Item(int nType) const { return pMenu->GetAction(nType); }
-
-    QWidget pane;
-    QWidget* pVideo = nullptr;
-    CLiveViewMenuMgr* pMenu = nullptr;
-    CSiteCameras plugin;
-    std::unique_ptr<CLiveViewController> pController;
-};
+using LiveViewTest::CPane;
+using LiveViewTest::Host;
 
 vantreldesk::ICamera* Camera(unsigned int nId)
 {

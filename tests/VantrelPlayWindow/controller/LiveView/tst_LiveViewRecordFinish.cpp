@@ -35,6 +35,8 @@
 #include "controller/LiveView/LiveViewController.h"
 #include "ui/LiveViewControllerPlugin.h"
 
+#include "LiveViewFixture.h"
+
 namespace {
 
 const unsigned int kEntrance = 101;
@@ -48,46 +50,15 @@ const int kClipSeconds = 2;
 const int kClipFps = 25;
 const QSize kClipSize(160, 120);
 
-CPublicClientController* Host()
+struct CPane : LiveViewTest::CShownPane
 {
-    return CObjectSingleton<CPublicClientController>::Instance();
-}
-
-class CSiteCameras : public CLiveViewControllerPlugin
-{
-public:
-    vantreldesk::ICamera* GetCameraByID(unsigned int nCameraId) override
-    {
-        return nCameraId <= 0x7FFFFFFFu ? Host()->CameraObject(static_cast<int>(nCameraId)) : nullptr;
-    }
-};
-
-struct CPane
-{
-    explicit CPane(bool bPlugin = true)
-    {
-        pane.resize(322, 258);
-        pVideo = new QWidget(&pane);
-        pVideo->setGeometry(1, 1, 320, 256);
-        pane.show();
-        pController.reset(new CLiveViewController(&pane, pVideo, nullptr, bPlugin ? &plugin : nullptr));
-    }
-    ~CPane()
-    {
-        pController.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    using LiveViewTest::CShownPane::CShownPane;
 
     void Finish(const QString& strPath, unsigned int nCamera = kEntrance)
     {
         pController->SetRecordFinishFileState(
             CLiveViewEvent(CLiveViewEvent::RecordFileFinished, nCamera, strPath.toStdString(), 0, 0));
     }
-
-    QWidget pane;
-    QWidget* pVideo = nullptr;
-    CSiteCameras plugin;
-    std::unique_ptr<CLiveViewController> pController;
 };
 
 // The short date-time texts of the clip's begin and end.

@@ -22,6 +22,8 @@
 #include "controller/LiveView/PreviewCycleWrapper.h"
 #include "ui/LiveViewControllerPlugin.h"
 
+#include "LiveViewFixture.h"
+
 namespace {
 
 const unsigned int kEntrance = 101;
@@ -31,41 +33,18 @@ const unsigned int kUnknown = 999;   // no camera of the site
 const int kStreamType = 100;
 const int kWaitMs = 5000;            // ceiling of a condition-based wait, never a measured time
 
-CPublicClientController* Host()
-{
-    return CObjectSingleton<CPublicClientController>::Instance();
-}
+using LiveViewTest::Host;
 
-class CSiteCameras : public CLiveViewControllerPlugin
+// A hidden pane without a menu.
+struct CPane : LiveViewTest::CPane
 {
-public:
-    vantreldesk::ICamera* GetCameraByID(unsigned int nCameraId) override
-    {
-        return nCameraId <= 0x7FFFFFFFu ? Host()->CameraObject(static_cast<int>(nCameraId)) : nullptr;
-    }
-};
-
-struct CPane
-{
-    CPane()
-    {
-        pVideo = new QWidget(&pane);
-        pane.resize(402, 302);
-        pVideo->setGeometry(1, 1, 400, 300);
-        pController.reset(new CLiveViewController(&pane, pVideo, nullptr, &plugin));
-    }
-    ~CPane() { pController.reset(); }
+    CPane() : LiveViewTest::CPane(false) {}
 
     QTimer* CycleTimer() const
     {
         auto* pWrapper = pController->findChild<VantrelPlayWindow::CPreviewCycleWrapper*>();
         return pWrapper ? pWrapper->findChild<QTimer*>() : nullptr;
     }
-
-    QWidget pane;
-    QWidget* pVideo = nullptr;
-    CSiteCameras plugin;
-    std::unique_ptr<CLiveViewController> pController;
 };
 
 // The cameras the cycle has shown, in order.
