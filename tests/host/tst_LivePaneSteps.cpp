@@ -3,7 +3,8 @@
 // dialog and the stream-key prompt are answered, a door opened from the pane
 // reaches the controller through the door page, and a cycle shows the queued
 // cameras in turn with its log entries, an unknown id kept as an empty entry
-// that is skipped.
+// that is skipped; on the thermal camera a press reads a temperature whose
+// tip the window's screenshot shows.
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <VantrelGUIToolkit/AppPaths.h>
+#include <VantrelGUIToolkit/ToolTip.h>
 #include <sim/Site.h>
 #include <sim/SiteLoader.h>
 #include <vantreldesk/ICamera.h>
@@ -23,6 +25,7 @@
 #include "TestEnv.h"
 #include "LiveWindow.h"
 #include "StepRunner.h"
+#include "WindowShot.h"
 #include "ui/StreamPlayWindow.h"
 
 namespace {
@@ -157,6 +160,31 @@ private slots:
         QCOMPARE(picture.completeBaseName(), QStringLiteral("gate-%1").arg(QCoreApplication::applicationPid()));
         QVERIFY(picture.exists());
         QFile::remove(picture.filePath());
+    }
+
+    // With the temperature display on, a press (and its release) inside the
+    // thermal camera's area rule leaves the read-out showing, and the
+    // window's screenshot holds it.
+    void temperatureReadOutInTheShot()
+    {
+        CLiveWindow window({105});
+        QVERIFY(StartPlaying(window));
+        QCOMPARE(RunSteps(window, QStringLiteral("wait=500;36;wait=1500;press=300,260;wait=300")),
+                 (QStringList{"wait=500 done", "pane 1: 36 done", "wait=1500 done", "pane 1: press=300,260 done",
+                              "wait=300 done"}));
+        QVERIFY(VantrelGUIToolkit::CToolTip::LastText().startsWith(QStringLiteral("Average Temperature:")));
+        QWidget* pTip = VantrelGUIToolkit::CToolTip::TipWidget();
+        QVERIFY(pTip);
+        const QRect rcWindow(window.mapToGlobal(QPoint(0, 0)), window.size());
+        const QRect rcTip(pTip->mapToGlobal(QPoint(0, 0)), pTip->size());
+        QVERIFY(rcWindow.contains(rcTip.topLeft()));
+        const QImage tip = pTip->grab().toImage();
+        const QImage shot = CWindowShot::Grab(&window);
+        const QPoint ptOrigin = (rcWindow | rcTip).topLeft();
+        const QPoint ptInTip(rcTip.width() / 2, rcTip.height() / 2);
+        QCOMPARE(shot.pixelColor(rcTip.topLeft() + ptInTip - ptOrigin), tip.pixelColor(ptInTip));
+        VantrelGUIToolkit::CToolTip::HideText();
+        window.Stop();
     }
 
     // The Cloud Camera streams encrypted without a stored key: its pane asks
