@@ -6,35 +6,11 @@
 #include <QMetaType>
 #include <QMutexLocker>
 #include <QString>
-#include <QtEndian>
 
-namespace {
+#include "controller/ThermometryRecord.h"
 
-// A value within this distance of zero counts as "not measured".
-constexpr float kZeroTolerance = 0.00001f;
-
-bool IsZero(float fValue)
-{
-    return std::fabs(fValue) <= kZeroTolerance;
-}
-
-// Rounded to one decimal the way the read-out shows it: formatted with one
-// digit after the point and read back.
-float RoundToTenth(float fValue)
-{
-    return QString::number(static_cast<double>(fValue), 'f', 1).toFloat();
-}
-
-// A point's pixel coordinate, truncated toward zero; a garbage point far
-// outside the window is held at the int range instead of overflowing.
-int ToPixel(int nWindowSize, float fFraction)
-{
-    const float fPixel = static_cast<float>(nWindowSize) * fFraction;
-    constexpr float kLimit = 2147483520.0f;   // the largest float below 2^31
-    return static_cast<int>(qBound(-kLimit, fPixel, kLimit));
-}
-
-} // namespace
+using ThermometryRecord::IsZero;
+using ThermometryRecord::RoundToTenth;
 
 CThermometricData::CThermometricData()
     : QObject(nullptr), m_pData(new char[kThermometricResultSize]())
@@ -49,15 +25,12 @@ CThermometricData::~CThermometricData()
 
 int32_t CThermometricData::ReadInt(int nOffset) const
 {
-    return qFromLittleEndian<qint32>(m_pData + nOffset);
+    return ThermometryRecord::ReadInt(m_pData, nOffset);
 }
 
 float CThermometricData::ReadFloat(int nOffset) const
 {
-    const quint32 nBits = qFromLittleEndian<quint32>(m_pData + nOffset);
-    float fValue = 0.0f;
-    std::memcpy(&fValue, &nBits, sizeof(fValue));
-    return fValue;
+    return ThermometryRecord::ReadFloat(m_pData, nOffset);
 }
 
 void CThermometricData::SetWindowSize(int nWidth, int nHeight)
@@ -89,35 +62,7 @@ void CThermometricData::SetThermometricData(const char* pData, int nLength)
 
 QMap<int, QPolygon> CThermometricData::BuildOutlines() const
 {
-    QMap<int, QPolygon> mapRects;
-    // A count of 0 never reaches 0 again below: every rule is visited.
-    int nRemaining = static_cast<uint8_t>(m_pData[kRuleCountOffset]);
-    for (int i = 0; i < kRuleCount; ++i) {
-        const int nRule = kRuleStride * i;
-        // A negative count reads no point; points are read while they end
-        // inside the buffer.
-        const int nPoints = ReadInt(nRule + kPointCountOffset);
-        const int nFitting = (kThermometricResultSize - nRule - kPointsOffset) / kPointSize;
-        const int nRead = qBound(0, nPoints, nFitting);
-        QPolygon polygon;
-        for (int j = 0; j < nRead; ++j) {
-            const int nPoint = nRule + kPointsOffset + kPointSize * j;
-            const float fx = static_cast<float>(ReadInt(nPoint)) / 1000.0f;
-            const float fy = static_cast<float>(ReadInt(nPoint + 4)) / 1000.0f;
-            if (IsZero(fx) && IsZero(fy)) {
-                continue;
-            }
-            polygon.append(QPoint(ToPixel(m_nWidth, fx), ToPixel(m_nHeight, fy)));
-        }
-        if (polygon.isEmpty()) {
-            continue;
-        }
-        mapRects.insert(i, polygon);
-        if (--nRemaining == 0) {
-            break;
-        }
-    }
-    return mapRects;
+    return ThermometryRecord::RuleOutlines(m_pData, m_nWidth, m_nHeight);
 }
 
 RuleTemperature CThermometricData::GetRuleTemperature(int nIndex)

@@ -15,8 +15,10 @@
 #include <QObject>
 #include <QPolygon>
 
+#include "controller/ThermometryRecord.h"
+
 // The size of one thermometry result; a longer delivery is cut to it.
-constexpr int kThermometricResultSize = 8540;
+constexpr int kThermometricResultSize = ThermometryRecord::kSize;
 
 // The read-out of one rule (laid out like Avcore::TemperatureData); values
 // rounded to one decimal, 0 where not read.
@@ -38,20 +40,20 @@ class CThermometricData : public QObject
 public:
     static constexpr int kThermometricResultSize = ::kThermometricResultSize;
     // Rules 0 to 20 are described in a result.
-    static constexpr int kRuleCount = 21;
+    static constexpr int kRuleCount = ThermometryRecord::kRuleCount;
 
     // Offsets into the result (little-endian).
-    static constexpr int kUnitOffset = 40;         // uint32: 0 Celsius, 1 Fahrenheit, 2 Kelvin
-    static constexpr int kRuleCountOffset = 71;    // uint8: rules that carry points
-    static constexpr int kRuleStride = 208;        // rule i starts at kRuleStride * i
-    static constexpr int kRuleTypeOffset = 116;    // int32
-    static constexpr int kMinOffset = 156;         // float
-    static constexpr int kMaxOffset = 160;         // float
-    static constexpr int kAverageOffset = 164;     // float; a point rule's temperature
-    static constexpr int kDifferenceOffset = 168;  // float
-    static constexpr int kPointCountOffset = 188;  // int32
-    static constexpr int kPointsOffset = 192;      // int32 x, int32 y per point, thousandths
-    static constexpr int kPointSize = 8;
+    static constexpr int kUnitOffset = ThermometryRecord::kUnitOffset;         // uint32: 0 Celsius, 1 Fahrenheit, 2 Kelvin
+    static constexpr int kRuleCountOffset = ThermometryRecord::kRuleCountOffset;    // uint8: rules that carry points
+    static constexpr int kRuleStride = ThermometryRecord::kRuleStride;        // rule i starts at kRuleStride * i
+    static constexpr int kRuleTypeOffset = ThermometryRecord::kRuleTypeOffset;    // int32
+    static constexpr int kMinOffset = ThermometryRecord::kMinOffset;         // float
+    static constexpr int kMaxOffset = ThermometryRecord::kMaxOffset;         // float
+    static constexpr int kAverageOffset = ThermometryRecord::kAverageOffset;     // float; a point rule's temperature
+    static constexpr int kDifferenceOffset = ThermometryRecord::kDifferenceOffset;  // float
+    static constexpr int kPointCountOffset = ThermometryRecord::kPointCountOffset;  // int32
+    static constexpr int kPointsOffset = ThermometryRecord::kPointsOffset;      // int32 x, int32 y per point, thousandths
+    static constexpr int kPointSize = ThermometryRecord::kPointSize;
 
     enum RuleType
     {

@@ -5,28 +5,13 @@
 
 #include <QMutexLocker>
 #include <QString>
-#include <QtEndian>
+
+#include "controller/ThermometryRecord.h"
 
 namespace VantrelPlayWindow {
 
-namespace {
-
-// A value within this distance of zero counts as "not measured".
-constexpr float kZeroTolerance = 0.00001f;
-
-bool IsZero(float fValue)
-{
-    return std::fabs(fValue) <= kZeroTolerance;
-}
-
-// Rounded to one decimal the way the read-out shows it: formatted with one
-// digit after the point and read back.
-float RoundToTenth(float fValue)
-{
-    return QString::number(static_cast<double>(fValue), 'f', 1).toFloat();
-}
-
-} // namespace
+using ThermometryRecord::IsZero;
+using ThermometryRecord::RoundToTenth;
 
 CPlaybackThermometricData::CPlaybackThermometricData()
     : QObject(nullptr), m_pData(new char[kBlockSize]())
@@ -40,15 +25,12 @@ CPlaybackThermometricData::~CPlaybackThermometricData()
 
 int32_t CPlaybackThermometricData::ReadInt(int nOffset) const
 {
-    return qFromLittleEndian<qint32>(m_pData + nOffset);
+    return ThermometryRecord::ReadInt(m_pData, nOffset);
 }
 
 float CPlaybackThermometricData::ReadFloat(int nOffset) const
 {
-    const quint32 nBits = qFromLittleEndian<quint32>(m_pData + nOffset);
-    float fValue = 0.0f;
-    std::memcpy(&fValue, &nBits, sizeof(fValue));
-    return fValue;
+    return ThermometryRecord::ReadFloat(m_pData, nOffset);
 }
 
 void CPlaybackThermometricData::SetThermometricData(const char* pData, int iLength)
@@ -73,35 +55,7 @@ void CPlaybackThermometricData::SetThermometricData(const char* pData, int iLeng
 
 QMap<int, QPolygon> CPlaybackThermometricData::BuildOutlines() const
 {
-    QMap<int, QPolygon> mapRects;
-    // A count of 0 never reaches 0 again below: every rule is visited.
-    int nRemaining = static_cast<uint8_t>(m_pData[kRuleCountOffset]);
-    for (int i = 0; i < kRuleCount; ++i) {
-        const int nRule = kRuleStride * i;
-        const int nPoints = ReadInt(nRule + kPointCountOffset);
-        QPolygon polygon;
-        for (int j = 0; j < nPoints; ++j) {
-            const int nPoint = nRule + kPointsOffset + kPointSize * j;
-            if (nPoint + kPointSize > kBlockSize) {
-                break;
-            }
-            const float fx = static_cast<float>(ReadInt(nPoint)) / 1000.0f;
-            const float fy = static_cast<float>(ReadInt(nPoint + 4)) / 1000.0f;
-            if (IsZero(fx) && IsZero(fy)) {
-                continue;
-            }
-            polygon.append(QPoint(static_cast<int>(static_cast<float>(m_iWidth) * fx),
-                                  static_cast<int>(static_cast<float>(m_iHeight) * fy)));
-        }
-        if (polygon.isEmpty()) {
-            continue;
-        }
-        mapRects.insert(i, polygon);
-        if (--nRemaining == 0) {
-            break;
-        }
-    }
-    return mapRects;
+    return ThermometryRecord::RuleOutlines(m_pData, m_iWidth, m_iHeight);
 }
 
 void CPlaybackThermometricData::SetWndSize(int iWidth, int iHeight)
