@@ -70,6 +70,10 @@ private slots:
                 camera.nLinkedDoorId = camera.nId == static_cast<int>(kEntrance) ? 1 : -1;
                 // The encrypted-stream cases expect no stored key but the keyed camera's.
                 camera.streamKey.storedKey.clear();
+                // They deliver the stream's key notice themselves: a real stream
+                // without its key would send one at every start, under load
+                // after the start's own notices, where the other cases look.
+                camera.streamKey.encrypted = false;
             }
         });
     }
