@@ -120,9 +120,10 @@ void CCreditCardRecordsPlaybackWnd::StartPlayBack(vantreldesk::ICamera* pCamera,
     const bool bSameLive = m_pStreamPlayWindow->IsPreviewing() && pPreviewCamera &&
                            static_cast<unsigned int>(pPreviewCamera->GetCameraID()) == m_uCameraId;
     if (!bSameLive) {
-        m_pStreamPlayWindow->StopPlay();
+        StopPane();
     }
     m_pStreamPlayWindow->StartInstantPlayback(pCamera, kRelaySeconds);
+    m_bPaneStarted = true;
 }
 
 void CCreditCardRecordsPlaybackWnd::SetDoubleClickDisabled(bool bDisabled)
@@ -132,8 +133,8 @@ void CCreditCardRecordsPlaybackWnd::SetDoubleClickDisabled(bool bDisabled)
 
 void CCreditCardRecordsPlaybackWnd::StopPlayBack()
 {
-    if (IsPanePlaying()) {
-        m_pStreamPlayWindow->StopPlay();
+    if (IsPaneActive()) {
+        StopPane();
     }
 }
 
@@ -154,8 +155,10 @@ void CCreditCardRecordsPlaybackWnd::OnGroupRowsAboutToBeRemoved(QModelIndex miPa
         if (uCameraId == kNoCameraId || uCameraId != m_uCameraId) {
             continue;
         }
-        if (IsPanePlaying()) {
-            m_pStreamPlayWindow->StopPlay();
+        // Also while the search is still out: the pane and its search hold
+        // the camera object, which the host deletes right after the removal.
+        if (IsPaneActive()) {
+            StopPane();
         }
         // The host deletes the camera object after the removal: the kept
         // pointer must not be handed on by a later double click.
@@ -178,6 +181,17 @@ bool CCreditCardRecordsPlaybackWnd::eventFilter(QObject* pWatched, QEvent* pEven
 bool CCreditCardRecordsPlaybackWnd::IsPanePlaying() const
 {
     return m_pStreamPlayWindow && (m_pStreamPlayWindow->IsPreviewing() || m_pStreamPlayWindow->IsInstantPlaybacking());
+}
+
+bool CCreditCardRecordsPlaybackWnd::IsPaneActive() const
+{
+    return m_bPaneStarted || IsPanePlaying();
+}
+
+void CCreditCardRecordsPlaybackWnd::StopPane()
+{
+    m_pStreamPlayWindow->StopPlay();
+    m_bPaneStarted = false;
 }
 
 } // namespace StatusMonitorPlugin

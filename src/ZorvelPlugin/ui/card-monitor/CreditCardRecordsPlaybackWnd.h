@@ -72,7 +72,13 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The pane shows a live view or plays back.
     bool IsPanePlaying() const;
+    // The pane plays, or it was handed a camera to play back and not stopped
+    // since: its recording search may still be out (nothing plays yet) while
+    // the pane and the search hold the camera.
+    bool IsPaneActive() const;
+    void StopPane();
 
     CCreditCardRecordsLiveViewPlugin* m_pLiveViewPlugin = nullptr;
     CCreditCardRecordsPlaybackBasePlugin* m_pPlaybackPlugin = nullptr;
@@ -82,6 +88,8 @@ private:
     time_t m_tmEnd = 0;
     unsigned int m_uCameraId = kNoCameraId;
     bool m_bDoubleClickDisabled = false;
+    // StartPlayBack handed the pane a camera and no stop followed.
+    bool m_bPaneStarted = false;
 };
 
 } // namespace StatusMonitorPlugin

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QtTest>
 
+#include <Replix/SearchObserver.h>
 #include <SimHost.h>
 
 #include "PlaybackWndFixture.h"
@@ -22,6 +23,11 @@ namespace {
 const QString kModelCall = QStringLiteral("CPublicClientController::GetEncodeGroupMgrModel");
 const QString kStopPlaybackCall = QStringLiteral("CBasePlayback::StopPlayback");
 const QString kStopPreviewCall = QStringLiteral("CBasePreview::StopPreview");
+const QString kSearchStateCall = QStringLiteral("SearchStateChanged");
+const QString kPlayCall = QStringLiteral("CBasePlayback::StartSequencePlayback");
+// How long a held search keeps its result back: well past any reply the
+// tests wait for.
+const int kHeldSearchMs = 3000;
 
 int Calls(const QString& strCall)
 {
@@ -37,6 +43,13 @@ qint64 FirstSeq(const QString& strCall, qint64 nAfter = 0)
         }
     }
     return -1;
+}
+
+// The code of the last search notification; -1 when none.
+int LastSearchState()
+{
+    const StandIn::JournalEntry entry = StandIn::Journal::Instance().Last(kSearchStateCall);
+    return entry.mapArgs.value(QStringLiteral("code"), -1).toInt();
 }
 
 qint64 LastSeq()
@@ -376,6 +389,38 @@ private slots:
         QCOMPARE(m_pWnd->GetCamera(), Camera(kDock));
         QCOMPARE(m_pWnd->GetCameraId(), kDock);
         QCOMPARE(m_pWnd->GetStartTime(), m_tmSwipe - 15);
+    }
+
+    // Stopped, or its camera's row removed, while the pane's recording search
+    // is still out (nothing plays yet): the search is called off at once, not
+    // left to land and play a hidden view, or a camera the host has deleted.
+    void stoppedWhileTheSearchIsOut_data()
+    {
+        QTest::addColumn<bool>("bByRemoval");
+        QTest::newRow("StopPlayBack") << false;
+        QTest::newRow("row removed") << true;
+    }
+    void stoppedWhileTheSearchIsOut()
+    {
+        QFETCH(bool, bByRemoval);
+        ScriptSlowSearch(kHeldSearchMs);
+        StandIn::Journal::Instance().Clear();
+        m_pWnd->StartPlayBack(Camera(kLobby), m_tmSwipe - kSecondsAround, m_tmSwipe + kSecondsAround);
+        QTRY_COMPARE(Calls(kSearchStateCall), 1);   // started, result held
+        QVERIFY(!Pane()->IsInstantPlaybacking());
+        QVERIFY(!Pane()->IsPreviewing());
+
+        if (bByRemoval) {
+            QVERIFY(HostModel()->RemoveCameraRows(0, 2));
+            QVERIFY(!m_pWnd->GetCamera());
+        } else {
+            m_pWnd->StopPlayBack();
+        }
+        // The held search ends interrupted, without its files.
+        QCOMPARE(Calls(kSearchStateCall), 2);
+        QCOMPARE(LastSearchState(), int(Replix::CSearchObserver::kSearchInterrupted));
+        QCOMPARE(Calls(kPlayCall), 0);
+        QVERIFY(!Pane()->IsInstantPlaybacking());
     }
 
     // Destroyed while the search is held up or while frames are drawn:
