@@ -27,9 +27,13 @@ void CLogicModel::Rebuild()
 
 vantreldesk::ICamera* CLogicModel::FindCameraByCameraID(unsigned int nCameraID)
 {
+    // Only a camera that still has its row: one whose row was removed is
+    // gone for the model, even though the site still knows it.
+    const bool bHasRow = nCameraID <= 0x7FFFFFFFu &&
+                         !match(index(0, 0), CameraIdRole, static_cast<int>(nCameraID), 1, Qt::MatchExactly).isEmpty();
     vantreldesk::ICamera* pCamera =
-        nCameraID <= 0x7FFFFFFFu ? CObjectSingleton<CPublicClientController>::Instance()->CameraObject(static_cast<int>(nCameraID))
-                                 : nullptr;
+        bHasRow ? CObjectSingleton<CPublicClientController>::Instance()->CameraObject(static_cast<int>(nCameraID))
+                : nullptr;
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::FindCameraByCameraID"),
         {{"cameraId", nCameraID}}, pCamera != nullptr);
     return pCamera;

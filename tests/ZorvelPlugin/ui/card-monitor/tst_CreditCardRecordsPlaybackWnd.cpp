@@ -119,19 +119,25 @@ private slots:
     {
         QTest::addColumn<uint>("uCamera");
         QTest::addColumn<bool>("bNoModel");
+        QTest::addColumn<bool>("bRowRemoved");
         QTest::addColumn<bool>("bFound");
-        QTest::newRow("site camera") << 102u << false << true;
-        QTest::newRow("unknown camera") << 999u << false << false;
-        QTest::newRow("none") << 0xFFFFFFFFu << false << false;
-        QTest::newRow("no model") << 102u << true << false;
+        QTest::newRow("site camera") << 102u << false << false << true;
+        QTest::newRow("unknown camera") << 999u << false << false << false;
+        QTest::newRow("none") << 0xFFFFFFFFu << false << false << false;
+        QTest::newRow("no model") << 102u << true << false << false;
+        QTest::newRow("its row removed") << kEntrance << false << true << false;
     }
     void liveViewPluginResolvesThroughTheModel()
     {
         QFETCH(uint, uCamera);
         QFETCH(bool, bNoModel);
+        QFETCH(bool, bRowRemoved);
         QFETCH(bool, bFound);
         if (bNoModel) {
             StandIn::Script::Instance().SetAnswer(kModelCall, false);
+        }
+        if (bRowRemoved) {
+            QVERIFY(HostModel()->RemoveCameraRows(0, 0));
         }
         StandIn::Journal::Instance().Clear();
         vantreldesk::ICamera* pCamera = m_pWnd->GetLiveViewPlugin()->GetCameraByID(uCamera);
