@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the tests of the swipe's video views (the card-record
+// Shared helpers of the tests of the swipe's video views (the card-record
 // playback window and the views that hold one): a swipe time that the
 // simulated archive has recorded, the span the pane searched and played,
 // waits for a pane that plays, a slow search, and the checks after a view

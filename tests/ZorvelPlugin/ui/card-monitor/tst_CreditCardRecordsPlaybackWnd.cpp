@@ -23,11 +23,15 @@ namespace {
 const QString kModelCall = QStringLiteral("CPublicClientController::GetEncodeGroupMgrModel");
 const QString kStopPlaybackCall = QStringLiteral("CBasePlayback::StopPlayback");
 const QString kStopPreviewCall = QStringLiteral("CBasePreview::StopPreview");
+const QString kSearchCall = QStringLiteral("CSearchFileCamera::SearchRecordFiles");
 const QString kSearchStateCall = QStringLiteral("SearchStateChanged");
 const QString kPlayCall = QStringLiteral("CBasePlayback::StartSequencePlayback");
 // How long a held search keeps its result back: well past any reply the
 // tests wait for.
 const int kHeldSearchMs = 3000;
+// A spell of the event loop in which nothing is to happen: what would still
+// be on its way (a stop, a library notification) lands in it.
+const int kQuietMs = 200;
 
 int Calls(const QString& strCall)
 {
@@ -50,12 +54,6 @@ int LastSearchState()
 {
     const StandIn::JournalEntry entry = StandIn::Journal::Instance().Last(kSearchStateCall);
     return entry.mapArgs.value(QStringLiteral("code"), -1).toInt();
-}
-
-qint64 LastSeq()
-{
-    const QList<StandIn::JournalEntry> lstEntries = StandIn::Journal::Instance().Entries();
-    return lstEntries.isEmpty() ? 0 : lstEntries.constLast().nSeq;
 }
 
 } // namespace
@@ -175,7 +173,7 @@ private slots:
         StandIn::Journal::Instance().Clear();
         QVERIFY(PlaySwipe(kLobby));
         const qint64 nStop = FirstSeq(kStopPlaybackCall);
-        const qint64 nSearch = FirstSeq(QStringLiteral("CSearchFileCamera::SearchRecordFiles"));
+        const qint64 nSearch = FirstSeq(kSearchCall);
         QVERIFY(nStop > 0);
         QVERIFY(nSearch > nStop);
         QCOMPARE(SearchedCameras(), QList<unsigned int>({kLobby}));
@@ -208,7 +206,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Pane()->IsPreviewing() && spyLive.count() > 0, 10000);
         StandIn::Journal::Instance().Clear();
         m_pWnd->StartPlayBack(Camera(kEntrance), m_tmSwipe - 15, m_tmSwipe + 15);
-        const qint64 nSearch = FirstSeq(QStringLiteral("CSearchFileCamera::SearchRecordFiles"));
+        const qint64 nSearch = FirstSeq(kSearchCall);
         QVERIFY(nSearch > 0);
         const qint64 nStop = FirstSeq(kStopPreviewCall);
         QCOMPARE(nStop > 0 && nStop < nSearch, bStopped);
@@ -229,10 +227,10 @@ private slots:
         QCOMPARE(m_pWnd->GetStartTime(), m_tmSwipe + 100);
         QVERIFY(!m_pWnd->GetCamera());
         QCOMPARE(m_pWnd->GetCameraId(), kEntrance);
-        QTest::qWait(200);
+        QTest::qWait(kQuietMs);
         QVERIFY(Pane()->IsInstantPlaybacking());
         QCOMPARE(Calls(kStopPlaybackCall), 0);
-        QCOMPARE(Calls(QStringLiteral("CSearchFileCamera::SearchRecordFiles")), 0);
+        QCOMPARE(Calls(kSearchCall), 0);
     }
 
     // The host removes a range of camera rows: when any row of the range
@@ -379,7 +377,10 @@ private slots:
     {
         QFETCH(bool, bByCloseButton);
         StandIn::Journal::Instance().Clear();
+        // Every stop of the pane goes back to its live window and says so.
+        QSignalSpy spyBackToLive(Pane(), &CStreamPlayWindow::SignalPlayTypeChanged);
         m_pWnd->StopPlayBack();
+        QCOMPARE(spyBackToLive.count(), 0);
         QCOMPARE(Calls(kStopPreviewCall) + Calls(kStopPlaybackCall) +
                      Calls(QStringLiteral("CPublicClientController::WriteLiveViewLog")),
                  0);
@@ -442,17 +443,21 @@ private slots:
     {
         QFETCH(bool, bSlowSearch);
         if (bSlowSearch) {
-            ScriptSlowSearch(500);
+            ScriptSlowSearch(kHeldSearchMs);
             m_pWnd->StartPlayBack(Camera(kEntrance), m_tmSwipe - 15, m_tmSwipe + 15);
-            QTRY_COMPARE(Calls(QStringLiteral("SearchStateChanged")), 1);   // started, result held
+            QTRY_COMPARE(Calls(kSearchStateCall), 1);   // started, result held
         } else {
             QVERIFY(PlaySwipe(kEntrance));
             QVERIFY(WaitForFrames(Pane(), 3));
         }
         m_pWnd.reset();
         CInFlightCheck check;
+        if (bSlowSearch) {
+            // The destruction called the held search off: it cannot land later.
+            QCOMPARE(LastSearchState(), int(Replix::CSearchObserver::kSearchInterrupted));
+        }
         QVERIFY(LibraryObjectsReleased());
-        QTest::qWait(bSlowSearch ? 700 : 200);
+        QTest::qWait(kQuietMs);
         QCOMPARE(check.LateCalls(), QStringList());
     }
 };
