@@ -27,9 +27,13 @@ void CLogicModel::Rebuild()
 
 vantreldesk::ICamera* CLogicModel::FindCameraByCameraID(unsigned int nCameraID)
 {
+    // Only a camera that still has its row: one whose row was removed is
+    // gone for the model, even though the site still knows it.
+    const bool bHasRow = nCameraID <= 0x7FFFFFFFu &&
+                         !match(index(0, 0), CameraIdRole, static_cast<int>(nCameraID), 1, Qt::MatchExactly).isEmpty();
     vantreldesk::ICamera* pCamera =
-        nCameraID <= 0x7FFFFFFFu ? CObjectSingleton<CPublicClientController>::Instance()->CameraObject(static_cast<int>(nCameraID))
-                                 : nullptr;
+        bHasRow ? CObjectSingleton<CPublicClientController>::Instance()->CameraObject(static_cast<int>(nCameraID))
+                : nullptr;
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::FindCameraByCameraID"),
         {{"cameraId", nCameraID}}, pCamera != nullptr);
     return pCamera;
@@ -50,4 +54,28 @@ vantreldesk::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(int nDeviceCa
         {{"deviceCategory", nDeviceCategory}, {"deviceGuid", strGuid}, {"channelNo", nChannelNo}, {"flag", bFlag}},
         pCamera ? pCamera->GetCameraID() : -1);
     return pCamera;
+}
+
+bool CLogicModel::RemoveCameraRows(int iFirst, int iLast)
+{
+    const bool bValid = iFirst >= 0 && iFirst <= iLast && iLast < rowCount();
+    QList<int> lstCameraIds;
+    QVariantList lstJournalIds;
+    if (bValid) {
+        for (int iRow = iFirst; iRow <= iLast; ++iRow) {
+            const QVariant vCameraId = index(iRow, 0).data(CameraIdRole);
+            if (vCameraId.isValid()) {
+                lstCameraIds << vCameraId.toInt();
+                lstJournalIds << vCameraId.toInt();
+            }
+        }
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::RemoveCameraRows"),
+        {{"first", iFirst}, {"last", iLast}, {"cameraIds", lstJournalIds}}, bValid);
+    if (!bValid) {
+        return false;
+    }
+    removeRows(iFirst, iLast - iFirst + 1);
+    CObjectSingleton<CPublicClientController>::Instance()->DropCameraObjects(lstCameraIds);
+    return true;
 }
