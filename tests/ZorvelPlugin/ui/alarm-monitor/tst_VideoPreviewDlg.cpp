@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(GroupModel()->index(2, 0).data(CLogicModel::CameraIdRole).toUInt(), kServerRoom);
         QSignalSpy spyRemoved(GroupModel(), &QAbstractItemModel::rowsAboutToBeRemoved);
 
-        QVERIFY(GroupModel()->removeRows(first, last - first + 1));
+        QVERIFY(GroupModel()->RemoveCameraRows(first, last));
         QCOMPARE(spyRemoved.count(), 1);
 
         QCOMPARE(dlg.isVisible(), !closes);
@@ -158,7 +158,7 @@ private slots:
         CVideoPreviewDlg dlg(kEntrance);
         QTimer::singleShot(0, [&dlg] {
             if (WaitForLiveStart(dlg)) {
-                GroupModel()->removeRows(0, 3);
+                GroupModel()->RemoveCameraRows(0, 2);
             }
         });
         QTimer::singleShot(20000, &dlg, &QDialog::accept);   // a safety net only
@@ -182,7 +182,7 @@ private slots:
 
         dlg.close();
         StandIn::Journal::Instance().Clear();
-        QVERIFY(GroupModel()->removeRows(0, 1));
+        QVERIFY(GroupModel()->RemoveCameraRows(0, 0));
         QCOMPARE(Calls("CBasePreview::StopPreview"), 0);
     }
 
