@@ -96,14 +96,25 @@ private slots:
         QCOMPARE(dlg.GetCameraId(), kServerRoom);
     }
 
+    void closeStopsTheLiveViewOnce_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("close()") << false;
+        QTest::newRow("the title bar's close button") << true;
+    }
     void closeStopsTheLiveViewOnce()
     {
+        QFETCH(bool, byButton);
         CVideoPreviewDlg dlg(kEntrance);
         dlg.show();
         QVERIFY(WaitForLiveStart(dlg));
         StandIn::Journal::Instance().Clear();
 
-        QVERIFY(dlg.close());
+        if (byButton) {
+            QTest::mouseClick(dlg.GetCloseBtn(), Qt::LeftButton);
+        } else {
+            QVERIFY(dlg.close());
+        }
         QVERIFY(!dlg.isVisible());
         QVERIFY(!dlg.IsPreviewing());
         QCOMPARE(dlg.GetCameraId(), kNoCamera);
