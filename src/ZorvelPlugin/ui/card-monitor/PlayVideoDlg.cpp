@@ -55,4 +55,12 @@ void CPlayVideoDlg::OnClose()
     close();
 }
 
+void CPlayVideoDlg::reject()
+{
+    if (m_pUi->m_pWidgetPlayVideo) {
+        m_pUi->m_pWidgetPlayVideo->StopPlayBack();
+    }
+    VantrelGUIToolkit::CBaseDialog::reject();
+}
+
 } // namespace StatusMonitorPlugin

@@ -36,6 +36,9 @@ public:
 public slots:
     // Stops the playback, then closes the dialog.
     void OnClose();
+    // Escape hides the dialog as the close button does, and so stops the
+    // playback too: a hidden dialog plays nothing.
+    void reject() override;
 
 private:
     std::unique_ptr<Ui::DlgVideoPlay> m_pUi;

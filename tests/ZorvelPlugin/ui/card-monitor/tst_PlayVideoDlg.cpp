@@ -126,10 +126,18 @@ private slots:
     }
 
     // The close button stops the playback and then closes the dialog (one
-    // close, nothing else of the dialog runs on it); opened again with
-    // another record, it plays that record.
+    // close, nothing else of the dialog runs on it); Escape hides it as
+    // well and stops the playback too. Opened again with another record, it
+    // plays that record.
+    void closeStopsThenClosesAndReopens_data()
+    {
+        QTest::addColumn<bool>("bEscape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape") << true;
+    }
     void closeStopsThenClosesAndReopens()
     {
+        QFETCH(bool, bEscape);
         QVERIFY(OpenOn(kEntrance, m_tmSwipe));
         int nCloses = 0;
         bool bPlayingAtClose = false;
@@ -138,7 +146,11 @@ private slots:
             bPlayingAtClose = Pane()->IsInstantPlaybacking() || Pane()->IsPreviewing();
         });
         StandIn::Journal::Instance().Clear();
-        QTest::mouseClick(m_pDlg->GetCloseBtn(), Qt::LeftButton);
+        if (bEscape) {
+            QTest::keyClick(m_pDlg.get(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(m_pDlg->GetCloseBtn(), Qt::LeftButton);
+        }
         QCOMPARE(nCloses, 1);
         QVERIFY(!bPlayingAtClose);
         QVERIFY(!m_pDlg->isVisible());
