@@ -35,6 +35,9 @@ const unsigned int kNoCamera = 0xFFFFFFFFu;
 const char kFindCamera[] = "CLogicModel::FindCameraByCameraID";
 const char kGroupModel[] = "CPublicClientController::GetEncodeGroupMgrModel";
 
+// The roads by which a dialog goes.
+enum class Teardown { Delete, DeleteLater, ParentDeletedInExec };
+
 CLogicModel* GroupModel()
 {
     return Host()->GetEncodeGroupMgrModel();
@@ -248,23 +251,68 @@ private slots:
         QVERIFY(pPane->findChildren<QDrag*>().isEmpty());
     }
 
-    // Destroyed while the worker draws frames and reports states: the
-    // preview ends with the dialog and the pane asks the plugin nothing
-    // afterwards.
+    // Destroyed while the worker draws frames and reports states, by each
+    // road a dialog goes (deleted, deleteLater, its parent deleted while it
+    // runs modal): the preview ends with the dialog and the pane asks the
+    // plugin nothing afterwards.
+    void destroyedWhileTheLiveViewRuns_data()
+    {
+        QTest::addColumn<int>("teardown");
+        QTest::newRow("deleted") << int(Teardown::Delete);
+        QTest::newRow("deleteLater") << int(Teardown::DeleteLater);
+        QTest::newRow("parent deleted during exec()") << int(Teardown::ParentDeletedInExec);
+    }
     void destroyedWhileTheLiveViewRuns()
     {
-        QPointer<CVideoPreviewDlg> pDlg = new CVideoPreviewDlg(kEntrance);
-        pDlg->show();
-        QVERIFY(WaitForLiveStart(*pDlg));
-        for (int i = 0; i < 5; ++i) {
-            Livora::CBasePreview::InjectNotification(kEntrance, 7, 1, 7);
-            Livora::CBasePreview::InjectNotification(kEntrance, 6, 0, 0);
+        QFETCH(int, teardown);
+        std::unique_ptr<QWidget> pParent(new QWidget);
+        pParent->show();
+        QPointer<CVideoPreviewDlg> pDlg = new CVideoPreviewDlg(kEntrance, pParent.get());
+        // The journal starts afresh when the dialog is gone, whichever road it took.
+        bool bGone = false;
+        connect(pDlg.data(), &QObject::destroyed, this, [&bGone] {
+            bGone = true;
+            StandIn::Journal::Instance().Clear();
+        });
+        auto fnBusy = [&pDlg] {
+            if (!WaitForLiveStart(*pDlg)) {
+                return false;
+            }
+            for (int i = 0; i < 5; ++i) {
+                Livora::CBasePreview::InjectNotification(kEntrance, 7, 1, 7);
+                Livora::CBasePreview::InjectNotification(kEntrance, 6, 0, 0);
+            }
+            return true;
+        };
+
+        switch (Teardown(teardown)) {
+        case Teardown::Delete:
+            pDlg->show();
+            QVERIFY(fnBusy());
+            delete pDlg.data();
+            break;
+        case Teardown::DeleteLater:
+            pDlg->show();
+            QVERIFY(fnBusy());
+            pDlg->deleteLater();
+            QTRY_VERIFY(pDlg.isNull());
+            break;
+        case Teardown::ParentDeletedInExec: {
+            bool bBusy = false;
+            QTimer::singleShot(0, [&] {
+                bBusy = fnBusy();
+                pParent.reset();
+            });
+            QTimer::singleShot(20000, pDlg.data(), &QDialog::accept);   // a safety net only
+            QCOMPARE(pDlg->exec(), int(QDialog::Rejected));
+            QVERIFY(bBusy);
+            break;
         }
-        delete pDlg.data();
+        }
         QVERIFY(pDlg.isNull());
+        QVERIFY(bGone);
         QCOMPARE(Livora::CBasePreview::RunningPreviewCount(), 0);
 
-        StandIn::Journal::Instance().Clear();
         QTest::qWait(300);
         QCOMPARE(Calls(kFindCamera), 0);
         QCOMPARE(Calls(kGroupModel), 0);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -23,6 +24,9 @@ int Calls(const QString& strCall)
 {
     return StandIn::Journal::Instance().Count(strCall);
 }
+
+// The roads by which a dialog goes.
+enum class Teardown { Delete, DeleteLater, ParentDeleted };
 
 } // namespace
 
@@ -165,18 +169,34 @@ private slots:
         QCOMPARE(span.nTo, qint64(tmOther + 15));
     }
 
-    // Destroyed while the search is held up or while frames are drawn:
-    // nothing reaches a camera, the plugins or the library afterwards, and
-    // every playback and preview ends.
+    // Destroyed while the search is held up or while frames are drawn, and
+    // by each road a dialog goes (deleted, deleteLater, with its parent, as
+    // the card log's goes): nothing reaches a camera, the plugins or the
+    // library afterwards, and every playback and preview ends.
     void destroyedWithWorkInFlight_data()
     {
         QTest::addColumn<bool>("bSlowSearch");
-        QTest::newRow("slow search") << true;
-        QTest::newRow("frames drawn") << false;
+        QTest::addColumn<int>("teardown");
+        const struct {
+            const char* szName;
+            Teardown teardown;
+        } arrTeardowns[] = {{"deleted", Teardown::Delete},
+                            {"deleteLater", Teardown::DeleteLater},
+                            {"parent deleted", Teardown::ParentDeleted}};
+        for (const auto& row : arrTeardowns) {
+            QTest::addRow("slow search, %s", row.szName) << true << int(row.teardown);
+            QTest::addRow("frames drawn, %s", row.szName) << false << int(row.teardown);
+        }
     }
     void destroyedWithWorkInFlight()
     {
         QFETCH(bool, bSlowSearch);
+        QFETCH(int, teardown);
+        std::unique_ptr<QWidget> pParent(new QWidget);
+        if (Teardown(teardown) == Teardown::ParentDeleted) {
+            pParent->show();
+            m_pDlg.reset(new CPlayVideoDlg(pParent.get()));
+        }
         if (bSlowSearch) {
             ScriptSlowSearch(500);
             m_pDlg->StartPlayBack(Camera(kEntrance), m_tmSwipe - 15, m_tmSwipe + 15);
@@ -187,11 +207,30 @@ private slots:
             QVERIFY(OpenOn(kEntrance, m_tmSwipe));
             QVERIFY(WaitForFrames(Pane(), 3));
         }
-        m_pDlg.reset();
-        CInFlightCheck check;
+
+        // The check starts when the dialog is gone, whichever road it took.
+        std::unique_ptr<CInFlightCheck> pCheck;
+        QPointer<CPlayVideoDlg> pDlg = m_pDlg.get();
+        connect(pDlg.data(), &QObject::destroyed, this, [&pCheck] { pCheck.reset(new CInFlightCheck); });
+        switch (Teardown(teardown)) {
+        case Teardown::Delete:
+            m_pDlg.reset();
+            break;
+        case Teardown::DeleteLater:
+            m_pDlg.release()->deleteLater();
+            QTRY_VERIFY(pDlg.isNull());
+            break;
+        case Teardown::ParentDeleted:
+            m_pDlg.release();
+            pParent.reset();
+            break;
+        }
+        QVERIFY(pDlg.isNull());
+        QVERIFY(pCheck);
         QVERIFY(LibraryObjectsReleased());
+        // Past the scripted search's end: a search left running would report by then.
         QTest::qWait(bSlowSearch ? 700 : 200);
-        QCOMPARE(check.LateCalls(), QStringList());
+        QCOMPARE(pCheck->LateCalls(), QStringList());
     }
 };
 
