@@ -13,6 +13,9 @@ namespace StatusMonitorPlugin {
 
 namespace {
 
+// The dialog's fixed size.
+const int kDialogWidth = 355;
+const int kDialogHeight = 300;
 // The pane's stream type for the camera's main stream.
 const int kMainStream = 100;
 // The pane's two trailing construction arguments for a plain live pane.
@@ -31,7 +34,7 @@ CVideoPreviewDlg::CVideoPreviewDlg(unsigned int uCameraId, QWidget* parent)
     , m_uCameraId(uCameraId)
 {
     SetCloseBtnVisible(true);
-    setFixedSize(355, 300);
+    setFixedSize(kDialogWidth, kDialogHeight);
     SetTitle(tr("Preview Video"));
 
     m_pLiveViewPlugin = new CVideoLiveViewPlugin();

@@ -7,6 +7,14 @@
 
 namespace StatusMonitorPlugin {
 
+namespace {
+
+// The dialog's fixed size.
+const int kDialogWidth = 800;
+const int kDialogHeight = 700;
+
+} // namespace
+
 CPlayVideoDlg::CPlayVideoDlg(QWidget* parent)
     : VantrelGUIToolkit::CBaseDialog(parent)
     , m_pUi(new Ui::DlgVideoPlay)
@@ -15,7 +23,7 @@ CPlayVideoDlg::CPlayVideoDlg(QWidget* parent)
 
     SetCloseBtnVisible(true);
     SetTitle(tr("Video"));
-    setFixedSize(800, 700);
+    setFixedSize(kDialogWidth, kDialogHeight);
 
     // The card log opens this dialog on a double click of its own video; the
     // dialog's video reports none.

@@ -13,6 +13,7 @@
 
 #include <Livora/BasePreview.h>
 #include <Livora/PreviewICamera.h>
+#include <Livora/PreviewObserver.h>
 #include <SimHost.h>
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
@@ -279,8 +280,8 @@ private slots:
                 return false;
             }
             for (int i = 0; i < 5; ++i) {
-                Livora::CBasePreview::InjectNotification(kEntrance, 7, 1, 7);
-                Livora::CBasePreview::InjectNotification(kEntrance, 6, 0, 0);
+                Livora::CBasePreview::InjectNotification(kEntrance, Livora::CPreviewObserver::kStreamReconnecting, 1, 7);
+                Livora::CBasePreview::InjectNotification(kEntrance, Livora::CPreviewObserver::kStreamReconnected, 0, 0);
             }
             return true;
         };

@@ -25,6 +25,9 @@ int Calls(const QString& strCall)
     return StandIn::Journal::Instance().Count(strCall);
 }
 
+// How long a scripted slow search holds its worker.
+const int kSlowSearchMs = 500;
+
 // The roads by which a dialog goes.
 enum class Teardown { Delete, DeleteLater, ParentDeleted };
 
@@ -198,7 +201,7 @@ private slots:
             m_pDlg.reset(new CPlayVideoDlg(pParent.get()));
         }
         if (bSlowSearch) {
-            ScriptSlowSearch(500);
+            ScriptSlowSearch(kSlowSearchMs);
             m_pDlg->StartPlayBack(Camera(kEntrance), m_tmSwipe - 15, m_tmSwipe + 15);
             m_pDlg->setModal(true);
             m_pDlg->show();
@@ -229,7 +232,7 @@ private slots:
         QVERIFY(pCheck);
         QVERIFY(LibraryObjectsReleased());
         // Past the scripted search's end: a search left running would report by then.
-        QTest::qWait(bSlowSearch ? 700 : 200);
+        QTest::qWait(bSlowSearch ? kSlowSearchMs + 200 : 200);
         QCOMPARE(pCheck->LateCalls(), QStringList());
     }
 };
