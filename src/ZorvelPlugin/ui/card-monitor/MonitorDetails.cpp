@@ -18,6 +18,7 @@
 
 #include "CardHolderDetailsInfor.h"
 #include "CreditCardRecordsPlaybackWnd.h"
+#include "ui/StreamPlayWindow.h"
 #include "ui/Public/PictureDownloader.h"
 #include "ui/Public/PicturePreviewDlg.h"
 
@@ -98,7 +99,16 @@ CMonitorDetails::CMonitorDetails(QWidget* parent)
     m_pUi->m_pSnapPicture->installEventFilter(this);
 }
 
-CMonitorDetails::~CMonitorDetails() = default;
+CMonitorDetails::~CMonitorDetails()
+{
+    // The pane is stopped while the window's widgets are all still there:
+    // stopping a pane that plays back (or searches for it) brings its
+    // camera's live view up for a moment, which must not happen half-way
+    // through deleting the children.
+    if (CStreamPlayWindow* pPane = m_pUi->m_pPlaybackWndPage->GetPlayWindow()) {
+        pPane->StopPlay();
+    }
+}
 
 void CMonitorDetails::Clear()
 {
