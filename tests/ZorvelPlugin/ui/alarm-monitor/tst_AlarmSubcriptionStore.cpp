@@ -9,10 +9,9 @@
 #include "ui/alarm-monitor/AlarmSubscribeDlg.h"
 
 #include <atomic>
-#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
-#include <thread>
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -42,16 +41,38 @@ const char* const kStored = "2/0/1 2/1/1 3/0/1 3/1/0 3/2/1 0/4/1";
 // input, door, card reader.
 const char* const kStoredAsAccepted = "0/4/1 2/0/1 2/1/1 3/0/1 3/1/0 3/2/1";
 
-// A task that keeps the worker busy for a while, so that the saves posted
-// after it are still queued.
-class CSlowTask : public Corvane::CTask
+// Holds the worker on a task until the test opens it, so that the saves
+// posted after that task are known to be still queued. A gate opens at the
+// latest when it goes, so that a failed check leaves no worker waiting.
+class CGate
 {
 public:
-    explicit CSlowTask(int nMs) : m_nMs(nMs) {}
-    void Run() override { std::this_thread::sleep_for(std::chrono::milliseconds(m_nMs)); }
+    CGate() : m_future(m_promise.get_future().share()) {}
+    ~CGate() { Open(); }
+
+    // The task to post; it waits on the worker until Open().
+    Corvane::CTask* Task() const { return new CGateTask(m_future); }
+    void Open()
+    {
+        if (!m_bOpen.exchange(true)) {
+            m_promise.set_value();
+        }
+    }
 
 private:
-    int m_nMs;
+    class CGateTask : public Corvane::CTask
+    {
+    public:
+        explicit CGateTask(std::shared_future<void> future) : m_future(std::move(future)) {}
+        void Run() override { m_future.wait(); }
+
+    private:
+        std::shared_future<void> m_future;
+    };
+
+    std::promise<void> m_promise;
+    std::shared_future<void> m_future;
+    std::atomic<bool> m_bOpen{false};
 };
 
 // A task that counts its runs and its destruction.
@@ -256,10 +277,14 @@ void tst_AlarmSubcriptionStore::failedInsertKeepsTheStoredSubscription()
 void tst_AlarmSubcriptionStore::lastAcceptWins()
 {
     CAcsAlarmMonitorWidget page;
-    // Both saves wait behind a slow task, then run in posting order.
-    CModuleWorkThread::PostTask(new CSlowTask(200));
+    CModuleWorkThread::Flush();
+    // Both saves wait behind the gate, then run in posting order.
+    CGate gate;
+    CModuleWorkThread::PostTask(gate.Task());
     AcceptWithReader(page, 0, false);
     AcceptWithReader(page, 0, true);
+    QCOMPARE(Stored(), QString::fromLatin1(kStored));
+    gate.Open();
     CModuleWorkThread::Flush();
     QCOMPARE(Stored(), QString::fromLatin1(kStoredAsAccepted));
 }
@@ -268,8 +293,13 @@ void tst_AlarmSubcriptionStore::pageGoneWithASaveQueued()
 {
     {
         CAcsAlarmMonitorWidget page;
-        CModuleWorkThread::PostTask(new CSlowTask(300));
+        CModuleWorkThread::Flush();
+        CGate gate;
+        CModuleWorkThread::PostTask(gate.Task());
         AcceptWithReader(page, 0, false);
+        QCOMPARE(Stored(), QString::fromLatin1(kStored));
+        // The gate, made after the page, goes first: it opens just as the
+        // page goes, with the save still queued.
     }
     // The page waited for its save, and left the worker running.
     QCOMPARE(Stored(), QStringLiteral("0/4/1 2/0/1 2/1/1 3/0/0 3/1/0 3/2/1"));
@@ -343,9 +373,12 @@ void tst_AlarmSubcriptionStore::workerStartsQueuedTasksAndStopsAfterThem()
     worker.Flush();
     QCOMPARE(nRuns.load(), 1);
 
-    // Stop runs what is queued behind a slow task, then ends the thread.
-    worker.PostTask(new CSlowTask(100));
+    // Stop runs what is queued behind a held task, then ends the thread.
+    CGate gate;
+    worker.PostTask(gate.Task());
     worker.PostTask(new CCountingTask(&nRuns, &nDeleted));
+    QCOMPARE(nRuns.load(), 1);
+    gate.Open();
     worker.Stop();
     QCOMPARE(nRuns.load(), 2);
     QVERIFY(!worker.IsRunning());
@@ -369,9 +402,13 @@ void tst_AlarmSubcriptionStore::moduleWorkerRestartsAfterTheModuleStopsIt()
     {
         CAcsAlarmMonitorWidget page;
         QVERIFY(CModuleWorkThread::IsRunning());
-        CModuleWorkThread::PostTask(new CSlowTask(200));
+        CModuleWorkThread::Flush();
+        CGate gate;
+        CModuleWorkThread::PostTask(gate.Task());
         AcceptWithReader(page, 0, false);
+        QCOMPARE(Stored(), QString::fromLatin1(kStored));
         // The module's exit: the queued save lands before the thread ends.
+        gate.Open();
         CModuleWorkThread::Stop();
         QVERIFY(!CModuleWorkThread::IsRunning());
         QCOMPARE(Stored(), QStringLiteral("0/4/1 2/0/1 2/1/1 3/0/0 3/1/0 3/2/1"));
