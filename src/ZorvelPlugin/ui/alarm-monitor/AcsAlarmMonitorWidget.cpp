@@ -90,6 +90,9 @@ CAcsAlarmMonitorWidget::CAcsAlarmMonitorWidget(QWidget* parent)
                    time_t tTrigger, unsigned int) { OnACSAlarmPictrueUrl(nAlarmId, nPulseNo, guid, strUrl, tTrigger); });
     connect(m_pUi->m_pBtnSubcript, &QAbstractButton::clicked, this, &CAcsAlarmMonitorWidget::OnSubCriptAlarm);
 
+    // Saves that other pages posted land first, so that this page reads what
+    // the operator last accepted.
+    CModuleWorkThread::Flush();
     SelectEventSubcription(m_vecSubscription);
 
     CModuleWorkThread::Start();

@@ -9,9 +9,11 @@
 #include "ui/alarm-monitor/AlarmSubscribeDlg.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -148,6 +150,7 @@ private slots:
     void failedInsertKeepsTheStoredSubscription();
     void lastAcceptWins();
     void pageGoneWithASaveQueued();
+    void newPageReadsAfterTheQueuedSaves();
     void exhaustedPoolKeepsTheStoredSubscription();
 
     void taskRunsOnItsOwnCopy();
@@ -309,6 +312,27 @@ void tst_AlarmSubcriptionStore::pageGoneWithASaveQueued()
     AcceptWithReader(second, 2, false);
     CModuleWorkThread::Flush();
     QCOMPARE(Stored(), QStringLiteral("0/4/1 2/0/1 2/1/1 3/0/0 3/1/0 3/2/0"));
+}
+
+void tst_AlarmSubcriptionStore::newPageReadsAfterTheQueuedSaves()
+{
+    CAcsAlarmMonitorWidget first;
+    CModuleWorkThread::Flush();
+    CGate gate;
+    CModuleWorkThread::PostTask(gate.Task());
+    AcceptWithReader(first, 0, false);
+    QCOMPARE(Stored(), QString::fromLatin1(kStored));
+
+    // The gate opens while the second page is being built: the page waits
+    // for the queued save before it reads the subscription.
+    std::thread opener([&gate]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gate.Open();
+    });
+    CAcsAlarmMonitorWidget second;
+    opener.join();
+    QCOMPARE(Describe(second.GetSubscription()), Describe(first.GetSubscription()));
+    QVERIFY(!second.IsSubscribed(3, 0));
 }
 
 void tst_AlarmSubcriptionStore::exhaustedPoolKeepsTheStoredSubscription()
