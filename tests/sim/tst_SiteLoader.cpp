@@ -117,6 +117,29 @@ private slots:
         QVERIFY(data.op.bAcsOperRight);
     }
 
+    // A controller's alarm inputs: what a file gives, and the defaults (no
+    // id, no camera, the first kind, a name by position).
+    void alarmInputValues()
+    {
+        SitePieces pieces;
+        pieces.strControllers.replace("\"capabilities\"", R"("alarmInputs":[{"id":4,"guid":"A1","name":"Gate","camera":7,"mapLink":true,"kind":17},{"guid":"A2"}],"capabilities")");
+        SiteData data;
+        QString strError;
+        QVERIFY2(CSiteLoader::LoadFromJson(pieces.Json(), &data, &strError), qPrintable(strError));
+        QCOMPARE(data.lstAlarmInputs.size(), 2);
+        const sim::SiteAlarmInput& given = data.lstAlarmInputs.at(0);
+        QCOMPARE(given.nId, 4);
+        QCOMPARE(given.strName, QStringLiteral("Gate"));
+        QCOMPARE(given.strControllerGuid, QStringLiteral("C1"));
+        QCOMPARE(given.nCameraId, 7);
+        QVERIFY(given.bMapLink && given.bEx);
+        const sim::SiteAlarmInput& plain = data.lstAlarmInputs.at(1);
+        QCOMPARE(plain.nId, -1);
+        QCOMPARE(plain.strName, QStringLiteral("Alarm Input 2"));
+        QCOMPARE(plain.nCameraId, -1);
+        QVERIFY(!plain.bMapLink && !plain.bEx);
+    }
+
     void malformed_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -170,6 +193,22 @@ private slots:
                 p.strControllers += R"(,{"guid":"C2","name":"Two","doors":[{"id":2,"guid":"D3","number":1,"name":"X"}]}])";
             },
             "controllers[1].doors[0]: door id 2 is used twice");
+        auto inputsRow = [](const char* szName, const char* szInputs, const char* szExpected) {
+            SitePieces p;
+            p.strControllers.replace("\"capabilities\"", QStringLiteral("\"alarmInputs\":%1,\"capabilities\"").arg(QString::fromUtf8(szInputs)));
+            QTest::newRow(szName) << p.Json() << QString::fromUtf8(szExpected);
+        };
+        inputsRow("duplicate alarm input id", R"([{"id":3,"guid":"A1"},{"id":3,"guid":"A2"}])",
+                  "controllers[0].alarmInputs[1]: alarm input id 3 is used twice");
+        inputsRow("alarm input's camera unknown", R"([{"id":3,"guid":"A1","camera":9}])",
+                  "alarm input A1: camera 9 is not a camera of the site");
+        inputsRow("alarm input GUID of a door", R"([{"id":3,"guid":"D1"}])",
+                  "controllers[0].alarmInputs[0]: GUID D1 is used twice");
+        inputsRow("alarm input without GUID", R"([{"id":3}])", "controllers[0].alarmInputs[0]: \"guid\" is missing");
+        inputsRow("alarm input kind unknown", R"([{"id":3,"guid":"A1","kind":15}])",
+                  "controllers[0].alarmInputs[0]: \"kind\" is out of range (16..17)");
+        inputsRow("alarm inputs not a list", R"({"id":3})",
+                  "controllers[0]: \"alarmInputs\" must be a list, not an object");
         row("unknown door in a group", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":[1,99]}])"; },
             "groups[0].doors[1]: door 99 is not a door of the site");
         row("door of a group as text", [](SitePieces& p) { p.strGroups = R"([{"id":1,"name":"G","doors":["1"]}])"; },
