@@ -14,6 +14,7 @@
 #include <sim/swipes/SwipeTimelinePlayer.h>
 #include <vantreldesk/IAbstractWidget.h>
 
+#include "CardLogOperator.h"
 #include "DemoHost.h"
 #include "DemoOptions.h"
 #include "DemoWindow.h"
@@ -163,6 +164,12 @@ int main(int argc, char** argv)
         CDemoWindow window(host.GetPageWidget(), QStringLiteral("VantrelDesk demo - %1").arg(host.GetPage()->GetTitle()));
         window.resize(1440, 900);
         window.show();
+        // --card-video: the card log follows the swipes with its video tab.
+        if (options.CardVideo() && !CCardLogOperator::OpenVideoTab(host.GetPageWidget(), &strError)) {
+            window.TakePage();
+            host.Shutdown();
+            return Report(QStringLiteral("--card-video: %1").arg(strError), 1);
+        }
 
         // The site's controllers report their card swipes as the timeline says.
         sim::CSwipeTimelinePlayer swipes;
