@@ -51,3 +51,27 @@ vantreldesk::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(int nDeviceCa
         pCamera ? pCamera->GetCameraID() : -1);
     return pCamera;
 }
+
+bool CLogicModel::RemoveCameraRows(int iFirst, int iLast)
+{
+    const bool bValid = iFirst >= 0 && iFirst <= iLast && iLast < rowCount();
+    QList<int> lstCameraIds;
+    QVariantList lstJournalIds;
+    if (bValid) {
+        for (int iRow = iFirst; iRow <= iLast; ++iRow) {
+            const QVariant vCameraId = index(iRow, 0).data(CameraIdRole);
+            if (vCameraId.isValid()) {
+                lstCameraIds << vCameraId.toInt();
+                lstJournalIds << vCameraId.toInt();
+            }
+        }
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CLogicModel::RemoveCameraRows"),
+        {{"first", iFirst}, {"last", iLast}, {"cameraIds", lstJournalIds}}, bValid);
+    if (!bValid) {
+        return false;
+    }
+    removeRows(iFirst, iLast - iFirst + 1);
+    CObjectSingleton<CPublicClientController>::Instance()->DropCameraObjects(lstCameraIds);
+    return true;
+}

@@ -28,6 +28,12 @@ public:
     vantreldesk::ICamera* FindCameraByDeviceGUIDChannelNo(int nDeviceCategory, const std::string& strDeviceGUID,
                                                          int nChannelNo, bool bFlag);
 
+    // For tests, as the client removes cameras: rows iFirst..iLast go with
+    // one rowsAboutToBeRemoved for the whole range, then the host deletes
+    // the camera objects of their ids (CPublicClientController::DropCameraObjects).
+    // False, and nothing removed, for a range outside the model. Journalled.
+    bool RemoveCameraRows(int iFirst, int iLast);
+
 private slots:
     void Rebuild();
 

@@ -1,6 +1,7 @@
 #include "PublicClientController.h"
 
 #include <atomic>
+#include <vector>
 
 #include <QDateTime>
 
@@ -195,6 +196,26 @@ vantreldesk::ICamera* CPublicClientController::CameraObject(int nCameraId)
     std::unique_ptr<vantreldesk::ICamera>& p = m_mapCameras[nCameraId];
     if (!p) p.reset(sim::CSimCamera::Create(nCameraId));
     return p.get();
+}
+
+void CPublicClientController::DropCameraObjects(const QList<int>& lstCameraIds)
+{
+    std::vector<std::unique_ptr<vantreldesk::ICamera>> vecDropped;
+    QVariantList lstDropped;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        for (int nCameraId : lstCameraIds) {
+            auto it = m_mapCameras.find(nCameraId);
+            if (it != m_mapCameras.end()) {
+                vecDropped.push_back(std::move(it->second));
+                m_mapCameras.erase(it);
+                lstDropped << nCameraId;
+            }
+        }
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::DropCameraObjects"),
+        {{"cameraIds", lstDropped}});
+    // The objects are deleted here, outside the lock.
 }
 
 void CPublicClientController::WriteAccessControllerOperateLog(vantreldesk::OperationLogStruct::LogType enumLogType,

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -106,6 +107,11 @@ public:
     // The host's one camera object of a site camera, without a journal entry
     // (the host's models hand out the same objects); null for an unknown id.
     vantreldesk::ICamera* CameraObject(int nCameraId);
+    // Deletes the host's camera objects of those ids, as the client does once
+    // their rows left the encoding-device group model
+    // (CLogicModel::RemoveCameraRows): a pointer kept from before is dangling.
+    // A later lookup of the id builds a fresh object. Journalled.
+    void DropCameraObjects(const QList<int>& lstCameraIds);
     // The host numbers every access and alarm event it delivers, whichever
     // device raised it: one sequence for the whole process, from 1.
     static unsigned int NextAlarmId();
