@@ -150,6 +150,12 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
 
 CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget() = default;
 
+CCreditCardRecordsPlaybackWnd* CRealCardLogMonitorWidget::GetPlaybackWnd() const
+{
+    // The video tab's page becomes the playback window with the video pane.
+    return nullptr;
+}
+
 QSortFilterProxyModel* CRealCardLogMonitorWidget::GetProxyModel() const
 {
     return m_pProxyModel;
