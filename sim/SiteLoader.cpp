@@ -598,6 +598,32 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
             }
             data.lstDoors.append(door);
         }
+
+        QJsonArray inputs;
+        r.Array(o, "alarmInputs", strWhere, &inputs);
+        for (int a = 0; a < inputs.size() && r.strError.isEmpty(); ++a) {
+            const QString strInputWhere = strWhere + QStringLiteral(".alarmInputs[%1]").arg(a);
+            QJsonObject oa;
+            if (!r.Object(inputs.at(a), strInputWhere, &oa)) break;
+            SiteAlarmInput input;
+            input.strControllerGuid = c.strGuid;
+            int nKind = 16;
+            r.Int(oa, "id", strInputWhere, &input.nId, false, -1);
+            r.String(oa, "guid", strInputWhere, &input.strGuid, true);
+            r.String(oa, "name", strInputWhere, &input.strName, false);
+            r.Int(oa, "camera", strInputWhere, &input.nCameraId, false, -1);
+            r.Bool(oa, "mapLink", strInputWhere, &input.bMapLink);
+            r.Int(oa, "kind", strInputWhere, &nKind, false, 16, 17);
+            if (!r.strError.isEmpty() || !uniqueGuid(input.strGuid, strInputWhere)) break;
+            const bool bIdUsed = input.nId != -1 && std::any_of(data.lstAlarmInputs.cbegin(), data.lstAlarmInputs.cend(),
+                [&input](const SiteAlarmInput& other) { return other.nId == input.nId; });
+            if (bIdUsed) { r.Fail(strInputWhere, QStringLiteral("alarm input id %1 is used twice").arg(input.nId)); break; }
+            input.bEx = nKind == 17;
+            if (input.strName.isEmpty()) {
+                input.strName = QStringLiteral("Alarm Input %1").arg(a + 1);
+            }
+            data.lstAlarmInputs.append(input);
+        }
         data.lstControllers.append(c);
     }
 
@@ -696,6 +722,11 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
     for (const SiteReader& reader : data.lstReaders) {
         if (reader.nCameraId >= 0 && !setCameraIds.contains(reader.nCameraId) && r.strError.isEmpty()) {
             r.Fail(QStringLiteral("reader %1").arg(reader.strGuid), QStringLiteral("camera %1 is not a camera of the site").arg(reader.nCameraId));
+        }
+    }
+    for (const SiteAlarmInput& input : data.lstAlarmInputs) {
+        if (input.nCameraId >= 0 && !setCameraIds.contains(input.nCameraId) && r.strError.isEmpty()) {
+            r.Fail(QStringLiteral("alarm input %1").arg(input.strGuid), QStringLiteral("camera %1 is not a camera of the site").arg(input.nCameraId));
         }
     }
     for (const SiteCamera& cam : data.lstCameras) {

@@ -35,6 +35,20 @@ struct SiteReader
     int nMapId = -1;           // map the reader is placed on; -1 none
 };
 
+// An alarm input of a controller: an alarm event source (object type 16,
+// or 17 for the second kind) with the camera and the map link of its event
+// linkage.
+struct SiteAlarmInput
+{
+    int nId = -1;              // the host's id (the map module's id of it is nId + 100000); -1 none
+    QString strGuid;
+    QString strName;
+    QString strControllerGuid;
+    int nCameraId = -1;        // linked camera; -1 none
+    bool bMapLink = false;     // the linkage opens the map
+    bool bEx = false;          // the second kind (object type 17)
+};
+
 struct SiteController
 {
     QString strGuid;
@@ -339,6 +353,7 @@ struct SiteData
     QList<SiteController> lstControllers;
     QList<SiteDoor> lstDoors;
     QList<SiteReader> lstReaders;
+    QList<SiteAlarmInput> lstAlarmInputs;
     QList<SiteGroup> lstGroups;
     QList<SiteCamera> lstCameras;
     QList<SitePerson> lstPeople;

@@ -5,30 +5,49 @@
 
 namespace Corvane {
 
-CMessageLoopWorkThread::CMessageLoopWorkThread() : m_thread(&CMessageLoopWorkThread::Loop, this) {}
+CMessageLoopWorkThread::CMessageLoopWorkThread() = default;
 
 CMessageLoopWorkThread::~CMessageLoopWorkThread()
 {
     Stop();
 }
 
+void CMessageLoopWorkThread::Start()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bStarted || m_bStop) {
+        return;
+    }
+    m_bStarted = true;
+    m_thread = std::thread(&CMessageLoopWorkThread::Loop, this);
+}
+
+bool CMessageLoopWorkThread::IsRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bStarted && !m_bStop;
+}
+
 void CMessageLoopWorkThread::PostTask(CTask* pTask)
 {
-    if (!pTask) {
+    std::unique_ptr<CTask> task(pTask);
+    if (!task) {
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_bStop) {
-        delete pTask;
-        return;
+        return;   // deleted without running, after the lock is given up
     }
-    m_queue.emplace_back(pTask);
+    m_queue.push_back(std::move(task));
     m_cond.notify_one();
 }
 
 void CMessageLoopWorkThread::Flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_bStarted) {
+        return;
+    }
     m_condIdle.wait(lock, [this] { return m_queue.empty() && !m_bBusy; });
 }
 
@@ -36,6 +55,11 @@ void CMessageLoopWorkThread::Stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bStarted && !m_bStop && !m_queue.empty()) {
+            // Tasks posted before a start still run.
+            m_bStarted = true;
+            m_thread = std::thread(&CMessageLoopWorkThread::Loop, this);
+        }
         m_bStop = true;
         m_cond.notify_all();
     }

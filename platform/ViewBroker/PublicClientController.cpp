@@ -22,6 +22,7 @@
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 #include <sim/Site.h>
+#include <sim/host/SimAlarmInput.h>
 #include <sim/host/SimCamera.h>
 #include <sim/host/SimCameraDevice.h>
 #include <sim/host/SimConfigManager.h>
@@ -175,6 +176,49 @@ vantreldesk::IDoor* CPublicClientController::GetIDoorByGuid(const std::string& s
     StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetIDoorByGuid"),
         {{"guid", QString::fromStdString(strDoorGUID)}}, pDoor != nullptr);
     return pDoor;
+}
+
+namespace {
+// The host's device plug-in that keeps the access controllers' objects.
+const char* const kMorvDevicePlugin = "MorvDevicePlugin";
+}
+
+vantreldesk::IDoor* CPublicClientController::GetIDoorByGuid(const std::string& strDoorGUID,
+                                                              const std::string& strPluginName)
+{
+    vantreldesk::IDoor* pDoor = nullptr;
+    sim::SiteDoor door;
+    if (strPluginName == kMorvDevicePlugin
+        && sim::CSite::Instance().FindDoorByGuid(QString::fromStdString(strDoorGUID), &door)) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        std::unique_ptr<vantreldesk::IDoor>& p = m_mapDoors[door.nId];
+        if (!p) p.reset(new sim::CSimDoor(door.nId));
+        pDoor = p.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetIDoorByGuid"),
+        {{"guid", QString::fromStdString(strDoorGUID)}, {"plugin", QString::fromStdString(strPluginName)}},
+        pDoor != nullptr);
+    return pDoor;
+}
+
+vantreldesk::IAlarmInput* CPublicClientController::GetIAlarmInputByGuid(const std::string& strInputGUID,
+                                                                         const std::string& strPluginName)
+{
+    vantreldesk::IAlarmInput* pInput = nullptr;
+    sim::SimAlarmInputInfo info;
+    // Either kind of the site's alarm inputs.
+    if (strPluginName == kMorvDevicePlugin
+        && (sim::FindSiteAlarmInput(strInputGUID, false, &info) || sim::FindSiteAlarmInput(strInputGUID, true, &info))) {
+        std::lock_guard<std::mutex> lock(m_mutexLookups);
+        // Kept by GUID and id: a site loaded since may number the input otherwise.
+        std::unique_ptr<vantreldesk::IAlarmInput>& p = m_mapAlarmInputs[std::make_pair(strInputGUID, info.nId)];
+        if (!p) p.reset(new sim::CSimAlarmInput(info));
+        pInput = p.get();
+    }
+    StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::GetIAlarmInputByGuid"),
+        {{"guid", QString::fromStdString(strInputGUID)}, {"plugin", QString::fromStdString(strPluginName)}},
+        pInput != nullptr);
+    return pInput;
 }
 
 vantreldesk::ICamera* CPublicClientController::GetICameraByID(unsigned int nCameraID)

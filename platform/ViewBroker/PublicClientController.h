@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include <QList>
 #include <QObject>
@@ -30,6 +31,7 @@ typedef quint32 ID;
 
 namespace vantreldesk {
 class IDoor;
+class IAlarmInput;
 class ICamera;
 class ILinkageObject;
 class IAbstractMorvDevice;
@@ -103,6 +105,11 @@ public:
     // host's: callers do not release them.
     vantreldesk::IDoor* GetIDoorByID(unsigned int nDoorID);
     vantreldesk::IDoor* GetIDoorByGuid(const std::string& strDoorGUID);
+    // The same lookups asked of one device plug-in of the host (the access
+    // controllers' is "MorvDevicePlugin"); journalled with the plug-in's
+    // name. Null for another plug-in or an object the site does not know.
+    vantreldesk::IDoor* GetIDoorByGuid(const std::string& strDoorGUID, const std::string& strPluginName);
+    vantreldesk::IAlarmInput* GetIAlarmInputByGuid(const std::string& strInputGUID, const std::string& strPluginName);
     vantreldesk::ICamera* GetICameraByID(unsigned int nCameraID);
     // The host's one camera object of a site camera, without a journal entry
     // (the host's models hand out the same objects); null for an unknown id.
@@ -282,6 +289,7 @@ signals:
 private:
     std::mutex m_mutexLookups;
     std::map<int, std::unique_ptr<vantreldesk::IDoor>> m_mapDoors;
+    std::map<std::pair<std::string, int>, std::unique_ptr<vantreldesk::IAlarmInput>> m_mapAlarmInputs;
     std::map<int, std::unique_ptr<vantreldesk::ICamera>> m_mapCameras;
     std::map<std::string, std::unique_ptr<vantreldesk::IAbstractMorvDevice>> m_mapDevices;
     std::unique_ptr<CLogicModel> m_pEncodeGroupModel;

@@ -13,11 +13,16 @@ public:
 
     std::string GetAlarmInputGUID() const override { return m_info.strGuid; }
     std::string GetAlarmInputName() const override { return m_info.strName; }
+    int GetAlarmInputID() const override;
     bool HasEventLinkage() const override;
     bool GetEventLinkage(vantreldesk::Event::EventType enumEvent, vantreldesk::EventLinkageStruct& struLinkage) const override;
 
 private:
     SimAlarmInputInfo m_info;
 };
+
+// The site's alarm input of the GUID and kind (bEx: object type 17), as the
+// host describes it; false when the site has none.
+bool FindSiteAlarmInput(const std::string& strGuid, bool bEx, SimAlarmInputInfo* pOut);
 
 } // namespace sim

@@ -29,14 +29,12 @@ CSimDeviceManager::CSimDeviceManager()
       })
     , m_readers(QStringLiteral("cardReader"), [](const QString& k) { return CSimCardReader::Create(k); })
     , m_inputs(QStringLiteral("alarmInput"), [this](const std::string& k) -> CSimAlarmInput* {
-          std::lock_guard<std::mutex> lock(m_mutex);
-          auto it = m_mapInputs.find(k);
-          return it == m_mapInputs.end() ? nullptr : new CSimAlarmInput(it->second);
+          SimAlarmInputInfo info;
+          return FindAlarmInput(k, false, &info) ? new CSimAlarmInput(info) : nullptr;
       })
     , m_inputsEx(QStringLiteral("alarmInputEx"), [this](const std::string& k) -> CSimAlarmInputEx* {
-          std::lock_guard<std::mutex> lock(m_mutex);
-          auto it = m_mapInputsEx.find(k);
-          return it == m_mapInputsEx.end() ? nullptr : new CSimAlarmInputEx(it->second);
+          SimAlarmInputInfo info;
+          return FindAlarmInput(k, true, &info) ? new CSimAlarmInputEx(info) : nullptr;
       })
 {
 }
@@ -240,6 +238,20 @@ void CSimDeviceManager::SetAlarmInput(const SimAlarmInputInfo& info, bool bEx)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     (bEx ? m_mapInputsEx : m_mapInputs)[info.strGuid] = info;
+}
+
+bool CSimDeviceManager::FindAlarmInput(const std::string& strGuid, bool bEx, SimAlarmInputInfo* pOut) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::map<std::string, SimAlarmInputInfo>& mapInputs = bEx ? m_mapInputsEx : m_mapInputs;
+        const auto it = mapInputs.find(strGuid);
+        if (it != mapInputs.end()) {
+            *pOut = it->second;
+            return true;
+        }
+    }
+    return FindSiteAlarmInput(strGuid, bEx, pOut);
 }
 
 int CSimDeviceManager::DeviceObserverCount(const std::string& strDeviceGUID) const

@@ -54,13 +54,17 @@ public:
     void NotifyManager(int nKind, const std::string& strDeviceGUID);
     // Tells the observers of a device that is handed out; false when none is.
     bool NotifyDevice(const std::string& strDeviceGUID, int nKind, int nState = 0);
-    // Alarm inputs of object type 16 (bEx false) or 17 (bEx true).
+    // Alarm inputs of object type 16 (bEx false) or 17 (bEx true), besides
+    // the site's (a GUID given here hides the site's input of that GUID).
     void SetAlarmInput(const SimAlarmInputInfo& info, bool bEx);
     int ManagerObserverCount() const { return m_observers.Count(); }
     // Observers of the device as it is handed out now (0 when it is not).
     int DeviceObserverCount(const std::string& strDeviceGUID) const;
 
 private:
+    // A test's alarm input of the GUID, else the site's.
+    bool FindAlarmInput(const std::string& strGuid, bool bEx, SimAlarmInputInfo* pOut) const;
+
     CObserverList<vantreldesk::IAbstractMorvDeviceManagerObserver> m_observers;
     CObjectPool<CSimDevice, QString> m_devices;
     CObjectPool<CSimDoor, QString> m_doors;

@@ -7,6 +7,7 @@
 #include "AbstractDBOperation.h"
 #include "DBCheckImpl.h"
 #include "ZorvelAppUI.h"
+#include "common/ModuleWorkThread.h"
 #include "common/PluginContext.h"
 
 namespace StatusMonitorPlugin {
@@ -14,8 +15,12 @@ namespace StatusMonitorPlugin {
 CMonitorStatusPlugin::CMonitorStatusPlugin() = default;
 
 // The kept application UI and database operation belong to the host's
-// release calls, not to the plug-in object's end.
-CMonitorStatusPlugin::~CMonitorStatusPlugin() = default;
+// release calls, not to the plug-in object's end. The module's worker ends
+// with the module at the latest (ReleaseDBOperation stops it first).
+CMonitorStatusPlugin::~CMonitorStatusPlugin()
+{
+    CModuleWorkThread::Stop();
+}
 
 std::string CMonitorStatusPlugin::GetPluginName()
 {
@@ -69,6 +74,9 @@ bool CMonitorStatusPlugin::CheckDB()
 
 void CMonitorStatusPlugin::ReleaseDBOperation()
 {
+    // The module's exit: the worker's queued saves land and its thread ends
+    // while the database is still there.
+    CModuleWorkThread::Stop();
     delete m_pDBOperation;
     m_pDBOperation = nullptr;
 }
