@@ -18,6 +18,7 @@
 
 #include "CardHolderDetailsInfor.h"
 #include "CreditCardRecordsPlaybackWnd.h"
+#include "ui/StreamPlayWindow.h"
 #include "ui/Public/PictureDownloader.h"
 #include "ui/Public/PicturePreviewDlg.h"
 
@@ -74,7 +75,7 @@ CMonitorDetails::CMonitorDetails(QWidget* parent)
     m_pUi->setupUi(this);
 
     setFixedSize(720, 540);
-    m_pUi->m_pInformationLabel->setText(tr("Monitor Details"));
+    m_pUi->m_pInformationLabel->setText(QCoreApplication::translate("CMonitorDetails", "Monitor Details"));
     m_pUi->m_pTitleFrame->SetOpenDoubleClickEnable(true);
 
     m_pPicturePanel = new CPicturePreviewDlg(this);
@@ -98,7 +99,16 @@ CMonitorDetails::CMonitorDetails(QWidget* parent)
     m_pUi->m_pSnapPicture->installEventFilter(this);
 }
 
-CMonitorDetails::~CMonitorDetails() = default;
+CMonitorDetails::~CMonitorDetails()
+{
+    // The pane is stopped while the window's widgets are all still there:
+    // stopping a pane that plays back (or searches for it) brings its
+    // camera's live view up for a moment, which must not happen half-way
+    // through deleting the children.
+    if (CStreamPlayWindow* pPane = m_pUi->m_pPlaybackWndPage->GetPlayWindow()) {
+        pPane->StopPlay();
+    }
+}
 
 void CMonitorDetails::Clear()
 {

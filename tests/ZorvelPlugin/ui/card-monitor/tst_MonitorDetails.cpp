@@ -15,6 +15,7 @@
 #include <SiteTexts.h>
 
 #include "HolderFixture.h"
+#include "PlaybackWndFixture.h"
 #include "ui/Public/PicturePreviewDlg.h"
 #include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
 #include "ui/card-monitor/IDCardWidget.h"
@@ -98,7 +99,11 @@ private slots:
     void initTestCase() { m_fixture.InitTestCase(); }
     void cleanupTestCase() { m_fixture.CleanupTestCase(); }
     void init() { m_fixture.Init(); }
-    void cleanup() { m_fixture.Cleanup(); }
+    void cleanup()
+    {
+        QVERIFY(PlaybackWndFixture::LibraryObjectsReleased());
+        m_fixture.Cleanup();
+    }
 
     void startsAsThePopOutWindow()
     {
@@ -318,6 +323,25 @@ private slots:
         QVERIFY(!CWidgetSizeFactory::IsMaximized(&wnd));
     }
 
+    // The frameless window is moved by dragging its title.
+    void dragByTheTitle()
+    {
+        CMonitorDetails wnd;
+        ShowWindow(wnd);
+        wnd.move(20, 20);
+        const QPoint ptStart = wnd.pos();
+        auto* pTitle = Child<VantrelGUIToolkit::CFancyTitle>(wnd, "m_pTitleFrame");
+        const QPoint ptPress(100, 10);
+        auto send = [pTitle](QEvent::Type type, const QPoint& pt, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, pt, pTitle->mapToGlobal(pt), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(pTitle, &event);
+        };
+        send(QEvent::MouseButtonPress, ptPress, Qt::LeftButton);
+        send(QEvent::MouseMove, ptPress + QPoint(30, 15), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, ptPress + QPoint(30, 15), Qt::NoButton);
+        QTRY_COMPARE(wnd.pos(), ptStart + QPoint(30, 15));
+    }
+
     // Every resize scales from the pictures as they came: growing shows
     // the originals at the new size, and back at the first size the
     // pixels are those first shown (rescaling the shown pixmap would blur).
@@ -435,7 +459,10 @@ private slots:
         wnd.ShowPictureNotExists();
         QCOMPARE(TestSupport::Shown(pPreview), Placeholder("GetPicFailed.png"));
 
+        const time_t tmSwipe = PlaybackWndFixture::SwipeTime();
         wnd.SetVideoStackedIndex(1);
+        wnd.StartPlayBack(PlaybackWndFixture::Camera(PlaybackWndFixture::kEntrance), tmSwipe - 15, tmSwipe + 15);
+        QVERIFY(PlaybackWndFixture::WaitForPlayback(wnd.GetPlaybackWnd()->GetPlayWindow()));
         wnd.SetCurrentTab(2);
 
         QSignalSpy spyTab(&wnd, &CMonitorDetails::signalCardRecordTabIndexChanged);
@@ -445,12 +472,46 @@ private slots:
         QCOMPARE(TestSupport::Shown(wnd, "m_pSnapPicture"), Placeholder("default_photo.png"));
         QCOMPARE(TestSupport::Shown(pPreview), Placeholder("DisconnectedPicture.png"));
         QCOMPARE(wnd.GetVideoStackedIndex(), 0);
+        QVERIFY(!wnd.GetPlaybackWnd()->GetPlayWindow()->IsInstantPlaybacking());
         QCOMPARE(wnd.GetCurrentTab(), 0);
         QCOMPARE(spyTab.count(), 1);
 
         wnd.ShowPictureNotExists();
         wnd.ClearCapturedPicture();
         QCOMPARE(TestSupport::Shown(pPreview), Placeholder("DisconnectedPicture.png"));
+    }
+
+    void destroyedWhilePlaying_data()
+    {
+        QTest::addColumn<bool>("bFramesDrawn");
+        QTest::newRow("search in flight") << false;
+        QTest::newRow("frames drawn, next search in flight") << true;
+    }
+
+    // Destroyed with the playback window's search or playback running: no
+    // call reaches the host's cameras or comes back from the library after
+    // the destructor, and every library object is released.
+    void destroyedWhilePlaying()
+    {
+        QFETCH(bool, bFramesDrawn);
+        const time_t tmSwipe = PlaybackWndFixture::SwipeTime();
+        auto* pWnd = new CMonitorDetails;
+        ShowWindow(*pWnd);
+        pWnd->SetVideoStackedIndex(1);
+        pWnd->SetCurrentTab(2);
+        if (bFramesDrawn) {
+            pWnd->StartPlayBack(PlaybackWndFixture::Camera(PlaybackWndFixture::kEntrance), tmSwipe - 15, tmSwipe + 15);
+            QVERIFY(PlaybackWndFixture::WaitForFrames(pWnd->GetPlaybackWnd()->GetPlayWindow()));
+        }
+        PlaybackWndFixture::ScriptSlowSearch(400);
+        pWnd->StartPlayBack(PlaybackWndFixture::Camera(PlaybackWndFixture::kLobby), tmSwipe - 15, tmSwipe + 15);
+        QTRY_VERIFY(m_fixture.Calls("CSearchFileCamera::SearchRecordFiles") >= (bFramesDrawn ? 2 : 1));
+        delete pWnd;
+
+        PlaybackWndFixture::CInFlightCheck check;
+        QTest::qWait(600);
+        QVERIFY(PlaybackWndFixture::LibraryObjectsReleased());
+        QCOMPARE(check.LateCalls(), QStringList());
     }
 };
 
