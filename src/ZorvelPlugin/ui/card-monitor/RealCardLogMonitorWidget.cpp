@@ -32,6 +32,8 @@
 #include "ui/Public/DlgPreviewPicture.h"
 #include "ui/Public/PicturePreviewDlg.h"
 #include "ui/card-monitor/CardLogFilterProxyModel.h"
+#include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
+#include "ui/card-monitor/PlayVideoDlg.h"
 #include "ui/card-monitor/RealCardRecordHolderInfo.h"
 
 namespace StatusMonitorPlugin {
@@ -130,6 +132,8 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     pTable->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pTable->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             &CRealCardLogMonitorWidget::OnShowMenu);
+    connect(m_pUi->m_pPlaybackWndPage, &CCreditCardRecordsPlaybackWnd::SignalDoubleClicked, this,
+            &CRealCardLogMonitorWidget::OnVideoDoubleClicked);
     connect(m_pUi->m_pCreditCardRecordTabWidget, &QTabWidget::currentChanged, this,
             &CRealCardLogMonitorWidget::OnTabChanged);
     connect(m_pPopupButton, &QPushButton::clicked, this, &CRealCardLogMonitorWidget::OnPopupDetails);
@@ -140,6 +144,9 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     m_pUi->m_pCreditCardRecordTabWidget->setCurrentIndex(TabHolder);
     m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoLinkPage);
 
+    m_pPlayVideoDlg = new CPlayVideoDlg(this);
+    m_pPlayVideoDlg->hide();
+
     // Changes of the current row reach the views once the event loop is idle.
     m_timerRefresh.setSingleShot(true);
     m_timerRefresh.setInterval(0);
@@ -148,12 +155,33 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     RestoreHeaderState();
 }
 
-CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget() = default;
+CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget()
+{
+    m_timerRefresh.stop();
+    // The parts below are destroyed after this body, when the fields are
+    // gone already: nothing they emit on the way may reach the card log.
+    const QList<QObject*> lstSenders = {m_pUi->m_pCardRecordTable,
+                                        m_pUi->m_pCardRecordTable->horizontalHeader(),
+                                        m_pUi->m_pCreditCardRecordTabWidget,
+                                        m_pUi->m_pPlaybackWndPage,
+                                        m_pHolderInfo,
+                                        m_pPicturePreview,
+                                        m_pPopupButton};
+    for (QObject* pSender : lstSenders) {
+        disconnect(pSender, nullptr, this, nullptr);
+    }
+    // The playback windows go while the card log is whole: a pane that is
+    // stopped may bring its camera's live view up for a moment, which needs
+    // the widgets around it. The dialog first, then the video tab's window.
+    delete m_pPlayVideoDlg;
+    m_pPlayVideoDlg = nullptr;
+    delete m_pUi->m_pPlaybackWndPage;
+    m_pUi->m_pPlaybackWndPage = nullptr;
+}
 
 CCreditCardRecordsPlaybackWnd* CRealCardLogMonitorWidget::GetPlaybackWnd() const
 {
-    // The video tab's page becomes the playback window with the video pane.
-    return nullptr;
+    return m_pUi->m_pPlaybackWndPage;
 }
 
 QSortFilterProxyModel* CRealCardLogMonitorWidget::GetProxyModel() const
@@ -346,10 +374,17 @@ void CRealCardLogMonitorWidget::OnPictureDoubleClicked(QPixmap pPixmap)
     });
 }
 
-void CRealCardLogMonitorWidget::OnVideoDoubleClicked(vantreldesk::ICamera* /*pCamera*/, time_t /*tmStart*/,
-                                                     time_t /*tmEnd*/)
+void CRealCardLogMonitorWidget::OnVideoDoubleClicked(vantreldesk::ICamera* pCamera, time_t tmStart, time_t tmEnd)
 {
-    // The larger video dialog comes with the video pane.
+    GuardSlot("OnVideoDoubleClicked", [this, pCamera, tmStart, tmEnd]() {
+        if (!pCamera || !m_pPlayVideoDlg) {
+            return;
+        }
+        m_pPlayVideoDlg->StartPlayBack(pCamera, tmStart, tmEnd);
+        // Modal, but shown: the double click returns at once.
+        m_pPlayVideoDlg->setModal(true);
+        m_pPlayVideoDlg->show();
+    });
 }
 
 void CRealCardLogMonitorWidget::OnTabChanged(int iIndex)
@@ -366,11 +401,11 @@ void CRealCardLogMonitorWidget::OnTabChanged(int iIndex)
         const QModelIndex miRecord = m_miCurrentRecord;
         switch (iIndex) {
         case TabHolder:
-            StopVideo();
+            m_pUi->m_pPlaybackWndPage->StopPlayBack();
             RefreshHolderTab(miRecord);
             break;
         case TabPicture:
-            StopVideo();
+            m_pUi->m_pPlaybackWndPage->StopPlayBack();
             RefreshPictureTab(miRecord);
             break;
         case TabVideo:
@@ -453,6 +488,7 @@ void CRealCardLogMonitorWidget::RefreshVideoTab(const QModelIndex& miRecord)
     const quint32 tEvent = static_cast<quint32>(miOperation.data(CCardSwingModel::EventTimeRole).toLongLong());
     const time_t tStart = static_cast<time_t>(static_cast<qint64>(tEvent) - kVideoSpan);
     const time_t tEnd = static_cast<time_t>(static_cast<qint64>(tEvent) + kVideoSpan);
+    // A swipe without linked video changes nothing: whatever plays goes on.
     if (miOperation.data(CCardSwingModel::CameraOnlineRole).toInt() == 0) {
         return;
     }
@@ -461,25 +497,16 @@ void CRealCardLogMonitorWidget::RefreshVideoTab(const QModelIndex& miRecord)
         CObjectSingleton<CPublicClientController>::Instance()->GetICameraByID(static_cast<unsigned int>(nCameraId));
     ViewBroker::CInformationMgr* pInformation = CUiSingleton<ViewBroker::CInformationMgr>::Instance();
     if (!pCamera) {
-        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is disabled or unavailable."));
+        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is disabled or unavailable."), this, false, false,
+                                                         false);
         return;
     }
     if (!pCamera->IsOnline()) {
-        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."));
+        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."), this, false, false, false);
         return;
     }
-    StartVideo(pCamera, tStart, tEnd);
-}
-
-void CRealCardLogMonitorWidget::StartVideo(vantreldesk::ICamera* /*pCamera*/, time_t /*tStart*/, time_t /*tEnd*/)
-{
-    // The playback window of the video tab plays the span here once the
-    // video pane exists; until then the tab keeps its empty page.
-}
-
-void CRealCardLogMonitorWidget::StopVideo()
-{
-    // Stops the video tab's playback window once there is one.
+    m_pUi->m_pPlaybackWndPage->StartPlayBack(pCamera, tStart, tEnd);
+    m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
 }
 
 void CRealCardLogMonitorWidget::ClearPictureViews()
@@ -495,7 +522,7 @@ void CRealCardLogMonitorWidget::ClearHolderViews()
 void CRealCardLogMonitorWidget::StopVideoViews()
 {
     m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
-    StopVideo();
+    m_pUi->m_pPlaybackWndPage->StopPlayBack();
 }
 
 void CRealCardLogMonitorWidget::CreateColumnMenu()
