@@ -46,6 +46,10 @@ CPublicClientController::CPublicClientController()
         std::lock_guard<std::mutex> lock(m_mutexLookups);
         m_mapTrack.clear();
     }, Qt::DirectConnection);
+    // The host's answer to the request is its own; the stand-in records it.
+    connect(this, &CPublicClientController::SignalShowEventManagementFrame, this, []() {
+        StandIn::Journal::Instance().Record("ViewBroker", QStringLiteral("CPublicClientController::SignalShowEventManagementFrame"));
+    }, Qt::DirectConnection);
 }
 CPublicClientController::~CPublicClientController() = default;
 

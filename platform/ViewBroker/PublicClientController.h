@@ -275,6 +275,9 @@ signals:
     void SignalIPCameraVoiceTalkStateChanged(ID idCamera, bool bTalk);
     // The operator changed the play windows' tool-bar layout.
     void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& struToolbar);
+    // Asks the host to show its event management frame (the video link
+    // page's button). Journalled each time it is emitted.
+    void SignalShowEventManagementFrame();
 
 private:
     std::mutex m_mutexLookups;

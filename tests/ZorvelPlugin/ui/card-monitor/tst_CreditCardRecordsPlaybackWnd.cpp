@@ -242,7 +242,8 @@ private slots:
         QSignalSpy spyRemoved(HostModel(), &QAbstractItemModel::rowsAboutToBeRemoved);
         // What a receiver of the signal would do with the camera: use it.
         QList<int> lstHandedOn;
-        connect(m_pWnd.get(), &CCreditCardRecordsPlaybackWnd::SignalDoubleClicked, this,
+        QObject receiver;
+        connect(m_pWnd.get(), &CCreditCardRecordsPlaybackWnd::SignalDoubleClicked, &receiver,
                 [&lstHandedOn](vantreldesk::ICamera* pCamera, time_t, time_t) {
                     lstHandedOn << (pCamera ? pCamera->GetCameraID() : -1);
                 });
@@ -331,7 +332,8 @@ private slots:
             time_t tmEnd;
         };
         QList<Report> lstReports;
-        connect(m_pWnd.get(), &CCreditCardRecordsPlaybackWnd::SignalDoubleClicked, this,
+        QObject receiver;
+        connect(m_pWnd.get(), &CCreditCardRecordsPlaybackWnd::SignalDoubleClicked, &receiver,
                 [&lstReports](vantreldesk::ICamera* pCamera, time_t tmStart, time_t tmEnd) {
                     lstReports.append({pCamera, tmStart, tmEnd});
                 });
