@@ -33,6 +33,7 @@
 #include "ui/Public/PicturePreviewDlg.h"
 #include "ui/card-monitor/CardLogFilterProxyModel.h"
 #include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
+#include "ui/card-monitor/MonitorDetails.h"
 #include "ui/card-monitor/PlayVideoDlg.h"
 #include "ui/card-monitor/RealCardRecordHolderInfo.h"
 
@@ -110,6 +111,16 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     m_pPopupButton->setStyleSheet(QStringLiteral(
         "QPushButton{border: none;margin:0;border-image:url(:/VantrelDesk/Dialog/Images/Public/Control/Dialog/Popup.png);}"));
 
+    // The window the views pop out into: a top-level window of its own,
+    // hidden until the operator pops the views out, filled on every refresh.
+    m_pMonitorDetails = new CMonitorDetails(this);
+    m_pMonitorDetails->Clear();
+    m_pMonitorDetails->hide();
+    connect(m_pMonitorDetails, &CMonitorDetails::signalAutoSelect, this, &CRealCardLogMonitorWidget::OnAutoSelect);
+    connect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+            &CRealCardLogMonitorWidget::OnTabChanged);
+    connect(m_pMonitorDetails, &CMonitorDetails::signalPackup, this, &CRealCardLogMonitorWidget::OnPickupDetails);
+
     CreateColumnMenu();
 
     qRegisterMetaType<VantrelGUIToolkit::CItemDataRole>("VantrelGUIToolkit::CItemDataRole");
@@ -166,15 +177,19 @@ CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget()
                                         m_pUi->m_pPlaybackWndPage,
                                         m_pHolderInfo,
                                         m_pPicturePreview,
+                                        m_pMonitorDetails,
                                         m_pPopupButton};
     for (QObject* pSender : lstSenders) {
         disconnect(pSender, nullptr, this, nullptr);
     }
     // The playback windows go while the card log is whole: a pane that is
     // stopped may bring its camera's live view up for a moment, which needs
-    // the widgets around it. The dialog first, then the video tab's window.
+    // the widgets around it. The dialog and the details window first, then
+    // the video tab's window.
     delete m_pPlayVideoDlg;
     m_pPlayVideoDlg = nullptr;
+    delete m_pMonitorDetails;
+    m_pMonitorDetails = nullptr;
     delete m_pUi->m_pPlaybackWndPage;
     m_pUi->m_pPlaybackWndPage = nullptr;
 }
@@ -414,19 +429,52 @@ void CRealCardLogMonitorWidget::OnTabChanged(int iIndex)
         default:
             break;
         }
+        MirrorTab(iIndex);
     });
+}
+
+void CRealCardLogMonitorWidget::MirrorTab(int iIndex)
+{
+    if (m_bPoppedOut) {
+        // The details window has the views: the hidden tab widget follows it.
+        QTabWidget* pTabs = m_pUi->m_pCreditCardRecordTabWidget;
+        disconnect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        pTabs->setCurrentIndex(iIndex);
+        connect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+    } else {
+        disconnect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+                   &CRealCardLogMonitorWidget::OnTabChanged);
+        m_pMonitorDetails->SetCurrentTab(iIndex);
+        connect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+                &CRealCardLogMonitorWidget::OnTabChanged);
+    }
 }
 
 void CRealCardLogMonitorWidget::OnPopupDetails()
 {
-    // The details window that takes the three views comes with the video
-    // pane; until then the views stay in the card log.
+    GuardSlot("OnPopupDetails", [this]() {
+        m_bPoppedOut = true;
+        m_pMonitorDetails->SetAutoSelectState(m_bAutoSelect ? Qt::Checked : Qt::Unchecked);
+        m_pUi->m_pCreditCardRecordTabWidget->hide();
+        m_pPopupButton->hide();
+        m_pUi->m_pPlaybackWndPage->StopPlayBack();
+        RefreshHolderTab(m_miCurrentRecord);
+        // The hidden tab widget goes back to the holder tab without
+        // refreshing anything.
+        QTabWidget* pTabs = m_pUi->m_pCreditCardRecordTabWidget;
+        disconnect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        pTabs->setCurrentIndex(TabHolder);
+        connect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        m_pMonitorDetails->show();
+    });
 }
 
 void CRealCardLogMonitorWidget::OnPickupDetails()
 {
     GuardSlot("OnPickupDetails", [this]() {
         m_bPoppedOut = false;
+        // Hidden only: whatever it plays goes on.
+        m_pMonitorDetails->hide();
         OnTabChanged(m_pUi->m_pCreditCardRecordTabWidget->currentIndex());
         m_pHolderInfo->SetAutoSelectState(m_bAutoSelect ? Qt::Checked : Qt::Unchecked);
         m_pUi->m_pCreditCardRecordTabWidget->show();
@@ -456,9 +504,13 @@ void CRealCardLogMonitorWidget::RefreshHolderTab(const QModelIndex& miRecord)
         struIDCard.strDeviceGUID = strGUID;
         struIDCard.nSex = miName.data(CCardSwingModel::IDSexRole).toInt();
         struIDCard.nNation = miName.data(CCardSwingModel::IDNationRole).toInt();
+        m_pMonitorDetails->SetData(strCardNo, strUrl, strGUID, struIDCard);
+        m_pMonitorDetails->SetStackedIndex(0);
         m_pHolderInfo->SetData(strCardNo, strUrl, strGUID, struIDCard);
         m_pHolderInfo->SetStackedIndex(0);
     } else {
+        m_pMonitorDetails->SetData(strCardNo, strUrl, strGUID);
+        m_pMonitorDetails->SetStackedIndex(1);
         m_pHolderInfo->SetData(strCardNo, strUrl, strGUID);
         m_pHolderInfo->SetStackedIndex(1);
     }
@@ -475,6 +527,8 @@ void CRealCardLogMonitorWidget::RefreshPictureTab(const QModelIndex& miRecord)
     if (strGUID.isEmpty()) {
         return;
     }
+    m_pMonitorDetails->SetPictureInfo(strGUID, strUrl);
+    m_pMonitorDetails->ShowCapturedPicture();
     m_pPicturePreview->SetPictureInfo(strGUID, strUrl);
     m_pPicturePreview->ShowPicture();
 }
@@ -505,24 +559,40 @@ void CRealCardLogMonitorWidget::RefreshVideoTab(const QModelIndex& miRecord)
         pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."), this, false, false, false);
         return;
     }
+    // Both windows play the span, wherever the views are.
+    m_pMonitorDetails->StartPlayBack(pCamera, tStart, tEnd);
+    m_pMonitorDetails->SetVideoStackedIndex(VideoPlaybackPage);
     m_pUi->m_pPlaybackWndPage->StartPlayBack(pCamera, tStart, tEnd);
     m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
 }
 
 void CRealCardLogMonitorWidget::ClearPictureViews()
 {
-    m_pPicturePreview->Clear();
+    if (m_bPoppedOut) {
+        m_pMonitorDetails->ClearCapturedPicture();
+    } else {
+        m_pPicturePreview->Clear();
+    }
 }
 
 void CRealCardLogMonitorWidget::ClearHolderViews()
 {
-    m_pHolderInfo->ClearHolderInfo();
+    if (m_bPoppedOut) {
+        m_pMonitorDetails->ClearHolderInfo();
+    } else {
+        m_pHolderInfo->ClearHolderInfo();
+    }
 }
 
 void CRealCardLogMonitorWidget::StopVideoViews()
 {
-    m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
-    m_pUi->m_pPlaybackWndPage->StopPlayBack();
+    if (m_bPoppedOut) {
+        m_pMonitorDetails->SetVideoStackedIndex(VideoPlaybackPage);
+        m_pMonitorDetails->StopPlayBack();
+    } else {
+        m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
+        m_pUi->m_pPlaybackWndPage->StopPlayBack();
+    }
 }
 
 void CRealCardLogMonitorWidget::CreateColumnMenu()

@@ -121,6 +121,9 @@ private:
     void RefreshHolderTab(const QModelIndex& miRecord);
     void RefreshPictureTab(const QModelIndex& miRecord);
     void RefreshVideoTab(const QModelIndex& miRecord);
+    // Sets the current tab of the tab widget that does not have the views
+    // without running OnTabChanged for it.
+    void MirrorTab(int iIndex);
     void ScheduleRefresh();
 
     std::unique_ptr<Ui::uiRealTimeCardLog> m_pUi;

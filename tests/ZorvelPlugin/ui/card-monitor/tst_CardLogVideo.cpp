@@ -1,20 +1,26 @@
-// The card log's video: the video tab plays the swipe's camera; a row
+// The card log's video and its pop-out: the video tab plays the swipe's
+// camera in its own playback window and in the details window's; a row
 // without linked video or with a camera that cannot play leaves the video as
 // it is (with a notice for the latter); a double click opens the "Video"
-// dialog; destroying the card log while it plays and searches leaves nothing
-// running.
+// dialog; the views pop out into the details window and back; an invalid
+// current row while they are out clears the details window; destroying the
+// card log while it plays and searches leaves nothing running.
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QTabWidget>
 
 #include "CardLogFixture.h"
 #include "PlaybackWndFixture.h"
 #include "ui/StreamPlayWindow.h"
 #include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
+#include "ui/card-monitor/MonitorDetails.h"
 #include "ui/card-monitor/PlayVideoDlg.h"
 
 using namespace CardLogFixture;
 using StatusMonitorPlugin::CCreditCardRecordsPlaybackWnd;
+using StatusMonitorPlugin::CMonitorDetails;
 using StatusMonitorPlugin::CPlayVideoDlg;
 
 namespace {
@@ -47,6 +53,24 @@ int VideoPage(QWidget& owner)
 bool Plays(const CCreditCardRecordsPlaybackWnd* pWnd)
 {
     return pWnd && pWnd->GetPlayWindow()->IsInstantPlaybacking();
+}
+
+// The card log's pop-up button: its one direct child button.
+QAbstractButton* PopupButton(CRealCardLogMonitorWidget& log)
+{
+    return log.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The placeholder text a picture panel shows; empty while it shows a picture.
+QString PanelText(const StatusMonitorPlugin::CPicturePreviewDlg* pPanel)
+{
+    const QLabel* pText = TestSupport::Label(*pPanel, "m_pLabelText");
+    return pText->isHidden() ? QString() : pText->text();
+}
+
+Qt::CheckState AutoSelectTick(QWidget& owner)
+{
+    return TestSupport::Child<QCheckBox>(owner, "m_pChkAutoSelect")->checkState();
 }
 
 // The record searches of a camera since the journal was cleared, each as
@@ -108,13 +132,15 @@ private:
         Settle();
     }
 
-    // Selects the row on the video tab and waits until its video plays.
+    // Selects the row on the video tab and waits until both the card log's
+    // and the details window's video play it.
     bool PlayRow(int nRow)
     {
         SelectRow(nRow);
         Tabs(*m_pLog)->setCurrentIndex(2);
         Settle();
-        return PlaybackWndFixture::WaitForPlayback(m_pLog->GetPlaybackWnd()->GetPlayWindow());
+        return PlaybackWndFixture::WaitForPlayback(m_pLog->GetPlaybackWnd()->GetPlayWindow())
+            && PlaybackWndFixture::WaitForPlayback(m_pLog->GetMonitorDetails()->GetPlaybackWnd()->GetPlayWindow());
     }
 
 private slots:
@@ -128,24 +154,32 @@ private slots:
         m_fixture.Cleanup();
     }
 
-    // The video tab plays the swipe's camera: a search from 45 s before to
-    // 15 s after the swipe, played from 45 s before it. A row without linked
-    // video changes nothing.
+    // The video tab plays the swipe's camera in both windows, the details
+    // window hidden: each searches from 45 s before to 15 s after the swipe
+    // and plays from 45 s before it. A row without linked video changes
+    // nothing.
     void videoTabPlaysTheSwipe()
     {
         const qint64 tSwipe = PlaybackWndFixture::SwipeTime();
         CRealCardLogMonitorWidget& log = MakeLog({{kStairwellReader, tSwipe - 5}, {kEntranceReader, tSwipe}});
+        CMonitorDetails* pDetails = log.GetMonitorDetails();
         QCOMPARE(VideoPage(log), 0);
+        QCOMPARE(pDetails->GetVideoStackedIndex(), 0);
         StandIn::Journal::Instance().Clear();
         QVERIFY(PlayRow(0));
-        QCOMPARE(Searches(kEntranceCamera, tSwipe), QStringList({"-45..15"}));
-        QCOMPARE(Starts(kEntranceCamera, tSwipe), QList<qint64>({-45}));
+        QVERIFY(pDetails->isHidden());
+        QCOMPARE(Searches(kEntranceCamera, tSwipe), QStringList({"-45..15", "-45..15"}));
+        QCOMPARE(Starts(kEntranceCamera, tSwipe), QList<qint64>({-45, -45}));
         QCOMPARE(VideoPage(log), 1);
+        QCOMPARE(pDetails->GetVideoStackedIndex(), 1);
+        // The details window follows the card log's tab.
+        QCOMPARE(pDetails->GetCurrentTab(), 2);
 
         StandIn::Journal::Instance().Clear();
         SelectRow(1);
         QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
         QVERIFY(Plays(log.GetPlaybackWnd()));
+        QVERIFY(Plays(pDetails->GetPlaybackWnd()));
         QCOMPARE(StandIn::Journal::Instance().Count(kSearchCall), 0);
         QCOMPARE(StandIn::Journal::Instance().Count(kStopCall), 0);
         QCOMPARE(StandIn::Journal::Instance().Count(kNoticeCall), 0);
@@ -197,6 +231,7 @@ private slots:
         QCOMPARE(StandIn::Journal::Instance().Count(kSearchCall), 0);
         QCOMPARE(StandIn::Journal::Instance().Count(kStopCall), 0);
         QVERIFY(Plays(log.GetPlaybackWnd()));
+        QVERIFY(Plays(log.GetMonitorDetails()->GetPlaybackWnd()));
         QCOMPARE(VideoPage(log), 1);
     }
 
@@ -224,6 +259,97 @@ private slots:
         QVERIFY(pDialog->isHidden());
     }
 
+    // Pop-out: the details window shows the current row's holder with the
+    // automatic selection's tick, the card log's tab widget and pop-up
+    // button hide, its own playback stops while the details window's plays
+    // on. A tab chosen in the details window is the card log's after
+    // pack-up, and its view is refreshed then.
+    void popOutAndPackUp()
+    {
+        const qint64 tSwipe = PlaybackWndFixture::SwipeTime();
+        CRealCardLogMonitorWidget& log = MakeLog({{kEntranceReader, tSwipe}});
+        QVERIFY(PlayRow(0));
+        log.OnAutoSelect(true);
+        CMonitorDetails* pDetails = log.GetMonitorDetails();
+        QTabWidget* pLogTabs = Tabs(log);
+        QAbstractButton* pPopup = PopupButton(log);
+        QVERIFY(pPopup);
+        QVERIFY(!log.IsPoppedOut());
+
+        pPopup->click();
+
+        QVERIFY(log.IsPoppedOut());
+        QVERIFY(pDetails->isVisible());
+        QVERIFY(pLogTabs->isHidden());
+        QVERIFY(pPopup->isHidden());
+        QVERIFY(!Plays(log.GetPlaybackWnd()));
+        QVERIFY(Plays(pDetails->GetPlaybackWnd()));
+        QCOMPARE(pLogTabs->currentIndex(), 0);
+        QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QStringLiteral("Alice Moreau"));
+        QCOMPARE(AutoSelectTick(*pDetails), Qt::Checked);
+
+        // The picture tab chosen in the details window: both picture views
+        // load the picture, and the hidden tab widget follows without a
+        // refresh of its own.
+        StandIn::Journal::Instance().Clear();
+        pDetails->SetCurrentTab(1);
+        QCOMPARE(pLogTabs->currentIndex(), 1);
+        QCOMPARE(Downloads(kPreviewBuffer), kViewsPerPicture);
+        // The details window's tick switches the automatic selection.
+        TestSupport::Child<QAbstractButton>(*pDetails, "m_pChkAutoSelect")->click();
+        QVERIFY(!log.IsAutoSelect());
+
+        StandIn::Journal::Instance().Clear();
+        TestSupport::Child<QAbstractButton>(*pDetails, "m_pBtnPackup")->click();
+
+        QVERIFY(!log.IsPoppedOut());
+        QVERIFY(pDetails->isHidden());
+        QVERIFY(pLogTabs->isVisible());
+        QVERIFY(pPopup->isVisible());
+        QCOMPARE(pLogTabs->currentIndex(), 1);
+        QCOMPARE(pDetails->GetCurrentTab(), 1);
+        QCOMPARE(Downloads(kPreviewBuffer), kViewsPerPicture);
+        QCOMPARE(PictureText(log), QString());
+        QCOMPARE(AutoSelectTick(*log.GetHolderPanel()), Qt::Unchecked);
+        // Hidden, not stopped.
+        QVERIFY(Plays(pDetails->GetPlaybackWnd()));
+
+        // Embedded again: the card log's tab change reaches the details window.
+        pLogTabs->setCurrentIndex(0);
+        QCOMPARE(pDetails->GetCurrentTab(), 0);
+    }
+
+    // While the views are out, a current row that goes away clears the
+    // details window's holder and picture and stops its video; the card
+    // log's own panels keep what they show.
+    void invalidRowWhilePoppedOut()
+    {
+        const qint64 tSwipe = PlaybackWndFixture::SwipeTime();
+        CRealCardLogMonitorWidget& log = MakeLog({{kEntranceReader, tSwipe}});
+        QVERIFY(PlayRow(0));
+        log.OnPopupDetails();
+        Settle();
+        CMonitorDetails* pDetails = log.GetMonitorDetails();
+        pDetails->SetCurrentTab(1);
+        QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QStringLiteral("Alice Moreau"));
+        QCOMPARE(PanelText(pDetails->GetPicturePanel()), QString());
+        QVERIFY(Plays(pDetails->GetPlaybackWnd()));
+        QCOMPARE(HolderName(log), QStringLiteral("Alice Moreau"));
+
+        log.SetDeviceGUIDs({});
+        log.OnFilterRecordByDeviceGUIDS();
+        QVERIFY(!log.GetTable()->currentIndex().isValid());
+        Settle();
+
+        QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QString());
+        QCOMPARE(PanelText(pDetails->GetPicturePanel()),
+                 QStringLiteral("Disconnectd Camera."));
+        QVERIFY(!Plays(pDetails->GetPlaybackWnd()));
+        QCOMPARE(pDetails->GetVideoStackedIndex(), 1);
+        QCOMPARE(HolderName(log), QStringLiteral("Alice Moreau"));
+        QCOMPARE(PictureText(log), QString());
+    }
+
     // The card log destroyed while it plays and searches again (a slow
     // device): nothing reaches the host's cameras or an observer afterwards,
     // no playback or preview runs and every host object went back.
@@ -233,11 +359,12 @@ private slots:
         MakeLog({{kLobbyReader, tSwipe - 30}, {kEntranceReader, tSwipe}});
         QVERIFY(PlayRow(0));
         QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetPlaybackWnd()->GetPlayWindow()));
+        QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetMonitorDetails()->GetPlaybackWnd()->GetPlayWindow()));
 
         PlaybackWndFixture::ScriptSlowSearch(3000);
         StandIn::Journal::Instance().Clear();
         SelectRow(1);
-        QTRY_COMPARE(Searches(kLobbyCamera, tSwipe - 30).size(), 1);
+        QTRY_COMPARE(Searches(kLobbyCamera, tSwipe - 30).size(), 2);
 
         m_pLog.reset();
         PlaybackWndFixture::CInFlightCheck check;
