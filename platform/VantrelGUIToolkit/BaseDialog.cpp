@@ -44,7 +44,9 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     m_pFrameLayout->addWidget(m_pTitleBar);
     m_pFrameLayout->addWidget(m_pSetUpUiWidget, 1);
 
-    connect(m_pBtnClose, &QPushButton::clicked, this, &QDialog::reject);
+    // The title bar's button closes the window as any close does: the
+    // dialog's closeEvent runs, and a shown dialog is rejected.
+    connect(m_pBtnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 CBaseDialog::~CBaseDialog() = default;

@@ -2,7 +2,8 @@
 // The toolkit's dialog frame: a title bar with the title and a close button
 // over a content area. A designer form is built on GetSetUpUiWidget(); a
 // ready widget can be placed there with SetContentWnd(). The frame has no
-// window decoration of its own and is moved by dragging its title bar.
+// window decoration of its own and is moved by dragging its title bar. Its
+// close button closes the dialog (closeEvent, then reject).
 #include <QDialog>
 #include <QPoint>
 

@@ -96,14 +96,25 @@ private slots:
         QCOMPARE(dlg.GetCameraId(), kServerRoom);
     }
 
+    void closeStopsTheLiveViewOnce_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("close()") << false;
+        QTest::newRow("the title bar's close button") << true;
+    }
     void closeStopsTheLiveViewOnce()
     {
+        QFETCH(bool, byButton);
         CVideoPreviewDlg dlg(kEntrance);
         dlg.show();
         QVERIFY(WaitForLiveStart(dlg));
         StandIn::Journal::Instance().Clear();
 
-        QVERIFY(dlg.close());
+        if (byButton) {
+            QTest::mouseClick(dlg.GetCloseBtn(), Qt::LeftButton);
+        } else {
+            QVERIFY(dlg.close());
+        }
         QVERIFY(!dlg.isVisible());
         QVERIFY(!dlg.IsPreviewing());
         QCOMPARE(dlg.GetCameraId(), kNoCamera);
@@ -143,7 +154,7 @@ private slots:
         QCOMPARE(GroupModel()->index(2, 0).data(CLogicModel::CameraIdRole).toUInt(), kServerRoom);
         QSignalSpy spyRemoved(GroupModel(), &QAbstractItemModel::rowsAboutToBeRemoved);
 
-        QVERIFY(GroupModel()->removeRows(first, last - first + 1));
+        QVERIFY(GroupModel()->RemoveCameraRows(first, last));
         QCOMPARE(spyRemoved.count(), 1);
 
         QCOMPARE(dlg.isVisible(), !closes);
@@ -158,7 +169,7 @@ private slots:
         CVideoPreviewDlg dlg(kEntrance);
         QTimer::singleShot(0, [&dlg] {
             if (WaitForLiveStart(dlg)) {
-                GroupModel()->removeRows(0, 3);
+                GroupModel()->RemoveCameraRows(0, 2);
             }
         });
         QTimer::singleShot(20000, &dlg, &QDialog::accept);   // a safety net only
@@ -182,7 +193,7 @@ private slots:
 
         dlg.close();
         StandIn::Journal::Instance().Clear();
-        QVERIFY(GroupModel()->removeRows(0, 1));
+        QVERIFY(GroupModel()->RemoveCameraRows(0, 0));
         QCOMPARE(Calls("CBasePreview::StopPreview"), 0);
     }
 
