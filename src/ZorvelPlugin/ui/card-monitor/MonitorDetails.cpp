@@ -75,7 +75,7 @@ CMonitorDetails::CMonitorDetails(QWidget* parent)
     m_pUi->setupUi(this);
 
     setFixedSize(720, 540);
-    m_pUi->m_pInformationLabel->setText(tr("Monitor Details"));
+    m_pUi->m_pInformationLabel->setText(QCoreApplication::translate("CMonitorDetails", "Monitor Details"));
     m_pUi->m_pTitleFrame->SetOpenDoubleClickEnable(true);
 
     m_pPicturePanel = new CPicturePreviewDlg(this);

@@ -323,6 +323,25 @@ private slots:
         QVERIFY(!CWidgetSizeFactory::IsMaximized(&wnd));
     }
 
+    // The frameless window is moved by dragging its title.
+    void dragByTheTitle()
+    {
+        CMonitorDetails wnd;
+        ShowWindow(wnd);
+        wnd.move(20, 20);
+        const QPoint ptStart = wnd.pos();
+        auto* pTitle = Child<VantrelGUIToolkit::CFancyTitle>(wnd, "m_pTitleFrame");
+        const QPoint ptPress(100, 10);
+        auto send = [pTitle](QEvent::Type type, const QPoint& pt, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, pt, pTitle->mapToGlobal(pt), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(pTitle, &event);
+        };
+        send(QEvent::MouseButtonPress, ptPress, Qt::LeftButton);
+        send(QEvent::MouseMove, ptPress + QPoint(30, 15), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, ptPress + QPoint(30, 15), Qt::NoButton);
+        QTRY_COMPARE(wnd.pos(), ptStart + QPoint(30, 15));
+    }
+
     // Every resize scales from the pictures as they came: growing shows
     // the originals at the new size, and back at the first size the
     // pixels are those first shown (rescaling the shown pixmap would blur).
