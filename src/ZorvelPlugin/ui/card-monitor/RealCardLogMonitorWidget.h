@@ -121,9 +121,9 @@ private:
     void RefreshHolderTab(const QModelIndex& miRecord);
     void RefreshPictureTab(const QModelIndex& miRecord);
     void RefreshVideoTab(const QModelIndex& miRecord);
-    // Plays a span of the linked camera in the video tab.
-    void StartVideo(vantreldesk::ICamera* pCamera, time_t tStart, time_t tEnd);
-    void StopVideo();
+    // Sets the current tab of the tab widget that does not have the views
+    // without running OnTabChanged for it.
+    void MirrorTab(int iIndex);
     void ScheduleRefresh();
 
     std::unique_ptr<Ui::uiRealTimeCardLog> m_pUi;
