@@ -32,6 +32,7 @@
 #include "common/PluginContext.h"
 #include "ui/alarm-monitor/AlarmSubcriptionTask.h"
 #include "ui/alarm-monitor/AlarmSubscribeDlg.h"
+#include "ui/alarm-monitor/VideoPreviewDlg.h"
 
 namespace StatusMonitorPlugin {
 
@@ -226,6 +227,8 @@ void CAcsAlarmMonitorWidget::OnLiveVideoIconClicked(const QModelIndex& miOperati
         pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."), this, false, false, false);
         return;
     }
+    CVideoPreviewDlg dlg(nCameraId, this);
+    dlg.exec();
 }
 
 void CAcsAlarmMonitorWidget::OnClientAcsAlarmEvent(QObject* pEvent)

@@ -6,6 +6,7 @@
 #include "common/AcsAlarmModel.h"
 #include "common/AcsAlarmRowStruct.h"
 #include "ui/alarm-monitor/AcsAlarmMonitorWidget.h"
+#include "ui/alarm-monitor/VideoPreviewDlg.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include <VantrelGUIToolkit/TableView.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
 #include <ViewBroker/HostDatabaseSchema.h>
+#include <Livora/BasePreview.h>
 #include <ViewBroker/PublicClientController.h>
 
 using namespace StatusMonitorPlugin;
@@ -118,6 +120,7 @@ private slots:
     void mapIcon();
     void liveVideoIcon_data();
     void liveVideoIcon();
+    void liveVideoOfAnOnlineCameraOpensThePreview();
 
 private:
     void Exec(const std::string& strSql) { QVERIFY2(m_check.Execute(strSql), strSql.c_str()); }
@@ -394,6 +397,32 @@ void tst_AcsAlarmMonitorWidget::liveVideoIcon()
     QCOMPARE(args.value("flag1").toBool(), false);
     QCOMPARE(args.value("flag2").toBool(), false);
     QCOMPARE(args.value("flag3").toBool(), false);
+}
+
+void tst_AcsAlarmMonitorWidget::liveVideoOfAnOnlineCameraOpensThePreview()
+{
+    CAcsAlarmMonitorWidget page;
+    page.GetModel()->AddAlarmRecord(MakeRow(16, "MB-AI-01", true, 102));
+    unsigned int nPreviewed = 0;
+    bool bPreviewing = false;
+    QWidget* pParent = nullptr;
+    const TestSupport::CModalAnswer answer([&](QDialog* pDialog) {
+        auto* pPreview = qobject_cast<CVideoPreviewDlg*>(pDialog);
+        QVERIFY(pPreview);
+        nPreviewed = pPreview->GetCameraId();
+        bPreviewing = pPreview->IsPreviewing();
+        pParent = pPreview->parentWidget();
+    });
+    Click(page, VantrelGUIToolkit::ItemLiveVideoIconRole);
+
+    QCOMPARE(answer.Shown(), 1);
+    QCOMPARE(answer.DialogClass(), QStringLiteral("StatusMonitorPlugin::CVideoPreviewDlg"));
+    QCOMPARE(nPreviewed, 102u);
+    QVERIFY(bPreviewing);
+    QCOMPARE(pParent, static_cast<QWidget*>(&page));
+    QCOMPARE(m_host.Calls(kNotice), 0);
+    // The dialog went with its run: its preview too.
+    QTRY_COMPARE_WITH_TIMEOUT(Livora::CBasePreview::RunningPreviewCount(), 0, 10000);
 }
 
 QTEST_MAIN(tst_AcsAlarmMonitorWidget)
