@@ -18,6 +18,7 @@
 
 #include "CardHolderDetailsInfor.h"
 #include "CreditCardRecordsPlaybackWnd.h"
+#include "RegisteredPhoto.h"
 #include "ui/StreamPlayWindow.h"
 #include "ui/Public/PictureDownloader.h"
 #include "ui/Public/PicturePreviewDlg.h"
@@ -26,8 +27,6 @@ namespace StatusMonitorPlugin {
 
 namespace {
 
-const char* const kDefaultPhoto =
-    ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png";
 const char* const kFailedPicture =
     ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png";
 const char* const kHolderIcon =
@@ -128,8 +127,8 @@ void CMonitorDetails::ClearHolderInfo()
     for (VantrelGUIToolkit::CLineEdit* pField : pFields) {
         pField->clear();
     }
-    ShowPlaceholder(m_pUi->m_pRegister, kDefaultPhoto, m_pixRegister);
-    ShowPlaceholder(m_pUi->m_pSnapPicture, kDefaultPhoto, m_pixSnap);
+    ShowPlaceholder(m_pUi->m_pRegister, CRegisteredPhoto::kDefaultPhoto, m_pixRegister);
+    ShowPlaceholder(m_pUi->m_pSnapPicture, CRegisteredPhoto::kDefaultPhoto, m_pixSnap);
     m_pUi->m_pStackedWidget->setCurrentIndex(kPageRegisteredPhoto);
 }
 
@@ -205,28 +204,22 @@ bool CMonitorDetails::FillPerson(vantreldesk::IPersonelManager* pManager, const 
 
 void CMonitorDetails::ShowRegisteredPhoto(vantreldesk::IPersonelManager* pManager, int nPersonId)
 {
+    // No photo, or none that can be read: the default photo, never the
+    // photo of the holder shown before.
+    m_pixRegister = CRegisteredPhoto::Load(pManager, nPersonId);
     QLabel* pLabel = m_pUi->m_pRegister;
-    try {
-        std::string strPhoto;
-        QPixmap pixmap;
-        if (pManager->GetPersonelPhoto(nPersonId, strPhoto) && !strPhoto.empty()
-            && CPictureDownloader::Decode(strPhoto.data(), strPhoto.size(), pixmap)) {
-            m_pixRegister = pixmap;
-            pLabel->setPixmap(m_pixRegister.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            return;
-        }
-    } catch (const std::bad_alloc&) {
-        CORVANE_LOG_ERROR("VAD", "[CMonitorDetails::ShowRegisteredPhoto] Out of memory showing the registered photo.");
+    if (m_pixRegister.isNull()) {
+        CRegisteredPhoto::ShowDefault(pLabel);
+    } else {
+        pLabel->setPixmap(m_pixRegister.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
-    // No photo, or none that can be read: never the photo of the holder shown before.
-    ShowPlaceholder(pLabel, kDefaultPhoto, m_pixRegister);
 }
 
 bool CMonitorDetails::ShowCaptured(const QString& strPictureUrl, const QString& strGUID)
 {
     QLabel* pLabel = m_pUi->m_pSnapPicture;
     if (strPictureUrl.isEmpty() || strGUID.isEmpty()) {
-        ShowPlaceholder(pLabel, kDefaultPhoto, m_pixSnap);
+        ShowPlaceholder(pLabel, CRegisteredPhoto::kDefaultPhoto, m_pixSnap);
         return false;
     }
     try {
