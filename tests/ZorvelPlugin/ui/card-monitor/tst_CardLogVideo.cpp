@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "CardLogFixture.h"
@@ -236,11 +237,13 @@ private slots:
     }
 
     // A double click on the playing video shows the "Video" dialog modal,
-    // without running it: the click returns with the dialog on screen.
+    // without running it (the click returns with the dialog on screen), on
+    // the same camera and span. Its close button stops its playback before it
+    // closes; reopened from another row, it plays that row.
     void doubleClickShowsTheVideoDialog()
     {
         const qint64 tSwipe = PlaybackWndFixture::SwipeTime();
-        CRealCardLogMonitorWidget& log = MakeLog({{kEntranceReader, tSwipe}});
+        CRealCardLogMonitorWidget& log = MakeLog({{kLobbyReader, tSwipe - 30}, {kEntranceReader, tSwipe}});
         CPlayVideoDlg* pDialog = log.GetVideoDialog();
         QVERIFY(pDialog);
         QVERIFY(pDialog->isHidden());
@@ -248,15 +251,33 @@ private slots:
         PlaybackWndFixture::DoubleClick(log.GetPlaybackWnd()->GetPlayWindow());
         QVERIFY(pDialog->isHidden());
         QVERIFY(PlayRow(0));
+        StandIn::Journal::Instance().Clear();
 
         PlaybackWndFixture::DoubleClick(log.GetPlaybackWnd()->GetPlayWindow());
 
         QVERIFY(pDialog->isVisible());
         QVERIFY(pDialog->isModal());
-        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == pDialog);
+        CCreditCardRecordsPlaybackWnd* pDialogPlayback = pDialog->GetPlaybackWnd();
+        QVERIFY(PlaybackWndFixture::WaitForPlayback(pDialogPlayback->GetPlayWindow()));
+        QCOMPARE(Searches(kEntranceCamera, tSwipe), QStringList({"-45..15"}));
+        QCOMPARE(Starts(kEntranceCamera, tSwipe), QList<qint64>({-45}));
         QVERIFY(Plays(log.GetPlaybackWnd()));
-        pDialog->OnClose();
+        QCOMPARE(Replix::CBasePlayback::RunningPlaybackCount(), 3);
+
+        pDialog->GetCloseBtn()->click();
         QVERIFY(pDialog->isHidden());
+        QVERIFY(!Plays(pDialogPlayback));
+        QTRY_COMPARE(Replix::CBasePlayback::RunningPlaybackCount(), 2);
+
+        QVERIFY(PlayRow(1));
+        StandIn::Journal::Instance().Clear();
+        PlaybackWndFixture::DoubleClick(log.GetPlaybackWnd()->GetPlayWindow());
+        QVERIFY(pDialog->isVisible());
+        QVERIFY(PlaybackWndFixture::WaitForPlayback(pDialogPlayback->GetPlayWindow()));
+        QCOMPARE(Searches(kLobbyCamera, tSwipe - 30), QStringList({"-45..15"}));
+        QCOMPARE(Searches(kEntranceCamera, tSwipe), QStringList());
+        QCOMPARE(pDialogPlayback->GetCameraId(), unsigned(kLobbyCamera));
+        pDialog->OnClose();
     }
 
     // Pop-out: the details window shows the current row's holder with the
@@ -350,16 +371,19 @@ private slots:
         QCOMPARE(PictureText(log), QString());
     }
 
-    // The card log destroyed while it plays and searches again (a slow
-    // device): nothing reaches the host's cameras or an observer afterwards,
+    // The card log destroyed while its three windows play (frames drawn) and
+    // two of them search again (a slow device): nothing reaches the host's cameras or an observer afterwards,
     // no playback or preview runs and every host object went back.
     void destroyedWhilePlayingAndSearching()
     {
         const qint64 tSwipe = PlaybackWndFixture::SwipeTime();
         MakeLog({{kLobbyReader, tSwipe - 30}, {kEntranceReader, tSwipe}});
         QVERIFY(PlayRow(0));
+        PlaybackWndFixture::DoubleClick(m_pLog->GetPlaybackWnd()->GetPlayWindow());
+        QVERIFY(m_pLog->GetVideoDialog()->isVisible());
         QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetPlaybackWnd()->GetPlayWindow()));
         QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetMonitorDetails()->GetPlaybackWnd()->GetPlayWindow()));
+        QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetVideoDialog()->GetPlaybackWnd()->GetPlayWindow()));
 
         PlaybackWndFixture::ScriptSlowSearch(3000);
         StandIn::Journal::Instance().Clear();
