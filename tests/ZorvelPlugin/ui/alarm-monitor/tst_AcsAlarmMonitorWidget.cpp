@@ -420,7 +420,11 @@ void tst_AcsAlarmMonitorWidget::liveVideoOfAnOnlineCameraOpensThePreview()
     QCOMPARE(nPreviewed, 102u);
     QVERIFY(bPreviewing);
     QCOMPARE(pParent, static_cast<QWidget*>(&page));
-    QCOMPARE(m_host.Calls(kNotice), 0);
+    // No camera message of the page (the pane may tell of its stream).
+    for (const StandIn::JournalEntry& entry : StandIn::Journal::Instance().Entries(kNotice)) {
+        QVERIFY2(entry.mapArgs.value("parent").toString() != "StatusMonitorPlugin::CAcsAlarmMonitorWidget",
+                 qPrintable(entry.mapArgs.value("text").toString()));
+    }
     // The dialog went with its run: its preview too.
     QTRY_COMPARE_WITH_TIMEOUT(Livora::CBasePreview::RunningPreviewCount(), 0, 10000);
 }
