@@ -166,7 +166,6 @@ int main(int argc, char** argv)
         window.show();
         // --card-video: the card log follows the swipes with its video tab.
         if (options.CardVideo() && !CCardLogOperator::OpenVideoTab(host.GetPageWidget(), &strError)) {
-            window.TakePage();
             host.Shutdown();
             return Report(QStringLiteral("--card-video: %1").arg(strError), 1);
         }
@@ -284,7 +283,11 @@ int main(int argc, char** argv)
             pLive->close();
             pLive.reset();
         }
-        window.TakePage();
+        // The plug-in deletes its page while the page is still in the
+        // window, as a client releases a page it shows: the card log's video
+        // panes, stopped on the way, bring their camera's live view up for a
+        // moment, and a page already taken out as a window of its own would
+        // be half torn down by then.
         host.Shutdown();
     }
 

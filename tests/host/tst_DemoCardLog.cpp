@@ -106,10 +106,8 @@ private slots:
 
     void cleanup()
     {
-        // The page goes back to the plug-in, which deletes it.
-        if (m_pHost && Page()) {
-            Page()->setParent(nullptr);
-        }
+        // The plug-in deletes its page while the page is in the window, as
+        // the demo host releases it: a video that played stops on the way.
         m_pHost.reset();
         m_pWindow.reset();
         QCoreApplication::processEvents();
@@ -126,13 +124,44 @@ private slots:
                  CHostEventManagement::NoticeText());
     }
 
-    void cardVideoChoosesTheVideoTab()
+    void videoLinkReachesTheHost()
+    {
+        QAbstractButton* pVideoLink = PageChild<QAbstractButton>("m_pBtnVideoLink");
+        QVERIFY(pVideoLink);
+        pVideoLink->click();
+        QCOMPARE(NoticesOf(CHostEventManagement::NoticeText()), 1);
+        // Gone with the plug-in: a request after the shutdown has no answer.
+        cleanup();
+        emit CObjectSingleton<CPublicClientController>::Instance()->SignalShowEventManagementFrame();
+        QCOMPARE(NoticesOf(CHostEventManagement::NoticeText()), 1);
+    }
+
+    void cardVideoPlaysTheSwipesCamera()
     {
         QString strError;
         QVERIFY2(CCardLogOperator::OpenVideoTab(Page(), &strError), qPrintable(strError));
         QTabWidget* pTabs = CCardLogOperator::FindTabWidget(Page());
         QCOMPARE(pTabs->currentWidget()->objectName(), QLatin1String(CCardLogOperator::kVideoTabName));
         QVERIFY(PageChild<QAbstractButton>(CCardLogOperator::kAutoSelectName)->isChecked());
+
+        // Ten minutes ago, so the camera recorded the whole span.
+        const qint64 tSwipe = QDateTime::currentSecsSinceEpoch() - 600;
+        sim::CSimSwipeEmitter emitter;
+        sim::SimSwipe swipe;
+        swipe.strReaderGuid = QStringLiteral("MB-RDR-01");   // linked to camera 101
+        swipe.strCardNo = QStringLiteral("10000001");
+        swipe.tSwipe = tSwipe;
+        QVERIFY(emitter.Swipe(swipe) != sim::CSimSwipeEmitter::kNoAlarm);
+        QTRY_VERIFY_WITH_TIMEOUT(SearchesOf(101).contains(qMakePair(tSwipe - 45, tSwipe + 15)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [tSwipe]() {
+                for (const StandIn::JournalEntry& entry :
+                     StandIn::Journal::Instance().Entries(QStringLiteral("CBasePlayback::StartSequencePlayback"))) {
+                    if (entry.mapArgs.value(QStringLiteral("start")).toLongLong() == tSwipe - 45) return true;
+                }
+                return false;
+            }(),
+            10000);
     }
 
     void cardVideoNeedsACardLog()
