@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +24,10 @@ struct StripReading
 };
 
 // The code strip drawn where a visible widget under pRoot lies in shot (a
-// grab of pRoot): the first widget, largest first, whose top holds a strip.
+// grab of pRoot): the first widget, smallest first, whose top holds a strip
+// (the window the frames are drawn into is the smallest that holds a whole
+// frame; a larger one around it may read as a strip of camera 0, which no
+// site has).
 inline StripReading StripShown(const QImage& shot, const QWidget* pRoot)
 {
     QList<const QWidget*> lstCandidates;
@@ -33,7 +37,7 @@ inline StripReading StripShown(const QImage& shot, const QWidget* pRoot)
         }
     }
     std::sort(lstCandidates.begin(), lstCandidates.end(), [](const QWidget* a, const QWidget* b) {
-        return a->width() * a->height() > b->width() * b->height();
+        return a->width() * a->height() < b->width() * b->height();
     });
     const qreal dRatio = shot.devicePixelRatio();
     for (const QWidget* p : lstCandidates) {
@@ -41,7 +45,15 @@ inline StripReading StripShown(const QImage& shot, const QWidget* pRoot)
         for (int d = 0; d <= 2; ++d) {
             quint16 uCamera = 0;
             quint32 uSeconds = 0;
-            if (sim::video::CFrameRenderer::DecodeStrip(shot.copy(rc.adjusted(d, d, -d, -d)), &uCamera, &uSeconds)) {
+            // The right half of the strip carries no code; a pane draws its
+            // state icons there (playback, speed), over the picture.
+            QImage frame = shot.copy(rc.adjusted(d, d, -d, -d)).convertToFormat(QImage::Format_RGB32);
+            QPainter painter(&frame);
+            painter.fillRect(QRect(frame.width() / 2 + 2, 0, frame.width(),
+                                   frame.height() / sim::video::CFrameRenderer::kStripHeightDivisor + 2),
+                             Qt::white);
+            painter.end();
+            if (sim::video::CFrameRenderer::DecodeStrip(frame, &uCamera, &uSeconds) && uCamera != 0) {
                 StripReading reading;
                 reading.bFound = true;
                 reading.nCamera = uCamera;
