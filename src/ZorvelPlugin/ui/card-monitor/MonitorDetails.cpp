@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QResizeEvent>
 
 #include <new>
 #include <string>
@@ -207,11 +206,10 @@ void CMonitorDetails::ShowRegisteredPhoto(vantreldesk::IPersonelManager* pManage
     // No photo, or none that can be read: the default photo, never the
     // photo of the holder shown before.
     m_pixRegister = CRegisteredPhoto::Load(pManager, nPersonId);
-    QLabel* pLabel = m_pUi->m_pRegister;
     if (m_pixRegister.isNull()) {
-        CRegisteredPhoto::ShowDefault(pLabel);
+        CRegisteredPhoto::ShowDefault(m_pUi->m_pRegister);
     } else {
-        pLabel->setPixmap(m_pixRegister.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        FitRegisteredPhoto();
     }
 }
 
@@ -229,7 +227,7 @@ bool CMonitorDetails::ShowCaptured(const QString& strPictureUrl, const QString& 
                                          CPictureDownloader::kHolderBufferSize, baPicture)
             && CPictureDownloader::Decode(baPicture, pixmap)) {
             m_pixSnap = pixmap;
-            pLabel->setPixmap(m_pixSnap.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+            FitCapturedPicture();
             return true;
         }
     } catch (const std::bad_alloc&) {
@@ -240,12 +238,16 @@ bool CMonitorDetails::ShowCaptured(const QString& strPictureUrl, const QString& 
     return false;
 }
 
-void CMonitorDetails::FitPictures()
+void CMonitorDetails::FitRegisteredPhoto()
 {
     if (!m_pixRegister.isNull()) {
         m_pUi->m_pRegister->setPixmap(
             m_pixRegister.scaled(m_pUi->m_pRegister->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
+}
+
+void CMonitorDetails::FitCapturedPicture()
+{
     if (!m_pixSnap.isNull()) {
         m_pUi->m_pSnapPicture->setPixmap(
             m_pixSnap.scaled(m_pUi->m_pSnapPicture->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
@@ -330,19 +332,17 @@ void CMonitorDetails::OnMaxSizeClicked()
     pTitle->OnImitateDoubleClick();
 }
 
-void CMonitorDetails::resizeEvent(QResizeEvent* pEvent)
-{
-    // The labels have their new sizes by now; scale from the originals, so
-    // that repeated resizes never blur a picture.
-    FitPictures();
-    QFrame::resizeEvent(pEvent);
-}
-
 bool CMonitorDetails::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Resize
-        && (pWatched == m_pUi->m_pRegister || pWatched == m_pUi->m_pSnapPicture)) {
-        FitPictures();
+    // A label's size follows the window's and the layout's: each time, the
+    // pictures are scaled from the originals, so that repeated resizes
+    // never blur them.
+    if (pEvent->type() == QEvent::Resize) {
+        if (pWatched == m_pUi->m_pRegister) {
+            FitRegisteredPhoto();
+        } else if (pWatched == m_pUi->m_pSnapPicture) {
+            FitCapturedPicture();
+        }
     }
     return QFrame::eventFilter(pWatched, pEvent);
 }
