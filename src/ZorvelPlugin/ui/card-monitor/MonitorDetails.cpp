@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QResizeEvent>
 
 #include <new>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "CardHolderDetailsInfor.h"
 #include "CreditCardRecordsPlaybackWnd.h"
+#include "RegisteredPhoto.h"
 #include "ui/StreamPlayWindow.h"
 #include "ui/Public/PictureDownloader.h"
 #include "ui/Public/PicturePreviewDlg.h"
@@ -26,8 +26,6 @@ namespace StatusMonitorPlugin {
 
 namespace {
 
-const char* const kDefaultPhoto =
-    ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/default_photo.png";
 const char* const kFailedPicture =
     ":/VantrelDesk/AccessController/Images/AccessController/AccessController/Personel/GetPicFailed.png";
 const char* const kHolderIcon =
@@ -128,8 +126,8 @@ void CMonitorDetails::ClearHolderInfo()
     for (VantrelGUIToolkit::CLineEdit* pField : pFields) {
         pField->clear();
     }
-    ShowPlaceholder(m_pUi->m_pRegister, kDefaultPhoto, m_pixRegister);
-    ShowPlaceholder(m_pUi->m_pSnapPicture, kDefaultPhoto, m_pixSnap);
+    ShowPlaceholder(m_pUi->m_pRegister, CRegisteredPhoto::kDefaultPhoto, m_pixRegister);
+    ShowPlaceholder(m_pUi->m_pSnapPicture, CRegisteredPhoto::kDefaultPhoto, m_pixSnap);
     m_pUi->m_pStackedWidget->setCurrentIndex(kPageRegisteredPhoto);
 }
 
@@ -205,28 +203,21 @@ bool CMonitorDetails::FillPerson(vantreldesk::IPersonelManager* pManager, const 
 
 void CMonitorDetails::ShowRegisteredPhoto(vantreldesk::IPersonelManager* pManager, int nPersonId)
 {
-    QLabel* pLabel = m_pUi->m_pRegister;
-    try {
-        std::string strPhoto;
-        QPixmap pixmap;
-        if (pManager->GetPersonelPhoto(nPersonId, strPhoto) && !strPhoto.empty()
-            && CPictureDownloader::Decode(strPhoto.data(), strPhoto.size(), pixmap)) {
-            m_pixRegister = pixmap;
-            pLabel->setPixmap(m_pixRegister.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            return;
-        }
-    } catch (const std::bad_alloc&) {
-        CORVANE_LOG_ERROR("VAD", "[CMonitorDetails::ShowRegisteredPhoto] Out of memory showing the registered photo.");
+    // No photo, or none that can be read: the default photo, never the
+    // photo of the holder shown before.
+    m_pixRegister = CRegisteredPhoto::Load(pManager, nPersonId);
+    if (m_pixRegister.isNull()) {
+        CRegisteredPhoto::ShowDefault(m_pUi->m_pRegister);
+    } else {
+        FitRegisteredPhoto();
     }
-    // No photo, or none that can be read: never the photo of the holder shown before.
-    ShowPlaceholder(pLabel, kDefaultPhoto, m_pixRegister);
 }
 
 bool CMonitorDetails::ShowCaptured(const QString& strPictureUrl, const QString& strGUID)
 {
     QLabel* pLabel = m_pUi->m_pSnapPicture;
     if (strPictureUrl.isEmpty() || strGUID.isEmpty()) {
-        ShowPlaceholder(pLabel, kDefaultPhoto, m_pixSnap);
+        ShowPlaceholder(pLabel, CRegisteredPhoto::kDefaultPhoto, m_pixSnap);
         return false;
     }
     try {
@@ -236,7 +227,7 @@ bool CMonitorDetails::ShowCaptured(const QString& strPictureUrl, const QString& 
                                          CPictureDownloader::kHolderBufferSize, baPicture)
             && CPictureDownloader::Decode(baPicture, pixmap)) {
             m_pixSnap = pixmap;
-            pLabel->setPixmap(m_pixSnap.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+            FitCapturedPicture();
             return true;
         }
     } catch (const std::bad_alloc&) {
@@ -247,12 +238,16 @@ bool CMonitorDetails::ShowCaptured(const QString& strPictureUrl, const QString& 
     return false;
 }
 
-void CMonitorDetails::FitPictures()
+void CMonitorDetails::FitRegisteredPhoto()
 {
     if (!m_pixRegister.isNull()) {
         m_pUi->m_pRegister->setPixmap(
             m_pixRegister.scaled(m_pUi->m_pRegister->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
+}
+
+void CMonitorDetails::FitCapturedPicture()
+{
     if (!m_pixSnap.isNull()) {
         m_pUi->m_pSnapPicture->setPixmap(
             m_pixSnap.scaled(m_pUi->m_pSnapPicture->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
@@ -337,19 +332,17 @@ void CMonitorDetails::OnMaxSizeClicked()
     pTitle->OnImitateDoubleClick();
 }
 
-void CMonitorDetails::resizeEvent(QResizeEvent* pEvent)
-{
-    // The labels have their new sizes by now; scale from the originals, so
-    // that repeated resizes never blur a picture.
-    FitPictures();
-    QFrame::resizeEvent(pEvent);
-}
-
 bool CMonitorDetails::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Resize
-        && (pWatched == m_pUi->m_pRegister || pWatched == m_pUi->m_pSnapPicture)) {
-        FitPictures();
+    // A label's size follows the window's and the layout's: each time, the
+    // pictures are scaled from the originals, so that repeated resizes
+    // never blur them.
+    if (pEvent->type() == QEvent::Resize) {
+        if (pWatched == m_pUi->m_pRegister) {
+            FitRegisteredPhoto();
+        } else if (pWatched == m_pUi->m_pSnapPicture) {
+            FitCapturedPicture();
+        }
     }
     return QFrame::eventFilter(pWatched, pEvent);
 }

@@ -94,15 +94,15 @@ public slots:
     void OnMaxSizeClicked();
 
 protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     bool FillPerson(vantreldesk::IPersonelManager* pManager, const QString& strCardNo, bool bWithPhoto);
     void ShowRegisteredPhoto(vantreldesk::IPersonelManager* pManager, int nPersonId);
-    // Each picture scaled to its label from the picture as it came; a
+    // The picture scaled to its label from the picture as it came; a
     // placeholder stays as it is.
-    void FitPictures();
+    void FitRegisteredPhoto();
+    void FitCapturedPicture();
 
     std::unique_ptr<Ui::CMonitorDetails> m_pUi;
     CPicturePreviewDlg* m_pPicturePanel = nullptr;

@@ -28,24 +28,37 @@ bool CRegisteredPhoto::Show(vantreldesk::IPersonelManager* pManager, int nPerson
     if (!pLabel) {
         return false;
     }
+    const QPixmap pixmap = Load(pManager, nPersonId);
+    if (pixmap.isNull()) {
+        ShowDefault(pLabel);
+        return false;
+    }
     try {
-        std::string strPhoto;
-        if (!pManager || !pManager->GetPersonelPhoto(nPersonId, strPhoto) || strPhoto.empty()) {
-            ShowDefault(pLabel);
-            return false;
-        }
-        QPixmap pixmap;
-        if (!CPictureDownloader::Decode(strPhoto.data(), strPhoto.size(), pixmap)) {
-            CORVANE_LOG_WARN("VAD", "[CRegisteredPhoto::Show] The registered photo of person %d is no picture.", nPersonId);
-            ShowDefault(pLabel);
-            return false;
-        }
         pLabel->setPixmap(pixmap.scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         return true;
     } catch (const std::bad_alloc&) {
         CORVANE_LOG_ERROR("VAD", "[CRegisteredPhoto::Show] Out of memory showing the registered photo.");
         ShowDefault(pLabel);
         return false;
+    }
+}
+
+QPixmap CRegisteredPhoto::Load(vantreldesk::IPersonelManager* pManager, int nPersonId)
+{
+    try {
+        std::string strPhoto;
+        if (!pManager || !pManager->GetPersonelPhoto(nPersonId, strPhoto) || strPhoto.empty()) {
+            return QPixmap();
+        }
+        QPixmap pixmap;
+        if (!CPictureDownloader::Decode(strPhoto.data(), strPhoto.size(), pixmap)) {
+            CORVANE_LOG_WARN("VAD", "[CRegisteredPhoto::Load] The registered photo of person %d is no picture.", nPersonId);
+            return QPixmap();
+        }
+        return pixmap;
+    } catch (const std::bad_alloc&) {
+        CORVANE_LOG_ERROR("VAD", "[CRegisteredPhoto::Load] Out of memory showing the registered photo.");
+        return QPixmap();
     }
 }
 

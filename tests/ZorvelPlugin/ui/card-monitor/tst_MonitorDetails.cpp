@@ -201,6 +201,31 @@ private slots:
         QCOMPARE(HolderPage(wnd), 1);
     }
 
+    void registeredPhotoMissing_data()
+    {
+        QTest::addColumn<QVariant>("vScript");
+        QTest::newRow("no photo") << QVariant(false);
+        QTest::newRow("bytes that are no picture") << QVariant(QByteArray("not an image"));
+    }
+
+    // The next holder without a readable photo shows the default photo,
+    // also after a resize (the earlier holder's photo is not kept).
+    void registeredPhotoMissing()
+    {
+        QFETCH(QVariant, vScript);
+        CMonitorDetails wnd;
+        ShowWindow(wnd);
+        wnd.SetData("10000002", QString(), QString());
+        QVERIFY(TestSupport::ShowsStretched(Label(wnd, "m_pRegister"), PhotoImage("10000002")));
+        StandIn::Script::Instance().SetAnswer("IPersonelManager::GetPersonelPhoto", vScript, 1);
+        wnd.SetData("10000003", QString(), QString());
+        QCOMPARE(TestSupport::Text(wnd, "m_pNameEdit"), QStringLiteral("Chiara Russo"));
+        QCOMPARE(TestSupport::Shown(wnd, "m_pRegister"), Placeholder("default_photo.png"));
+        wnd.OnMaxSizeClicked();
+        QTRY_VERIFY(wnd.width() > 720);
+        QCOMPARE(TestSupport::Shown(wnd, "m_pRegister"), Placeholder("default_photo.png"));
+    }
+
     void gender_data()
     {
         QTest::addColumn<QString>("strSiteGender");
