@@ -9,6 +9,7 @@
 #include <vantreldesk/IAbstractWidget.h>
 #include <vantreldesk/IClientAppPluginAPI.h>
 
+#include "HostEventManagement.h"
 #include "HostServices.h"
 
 const char* const CDemoHost::kExpectedIID = "ZorvelPlugin";
@@ -83,6 +84,7 @@ bool CDemoHost::Start(QString* pError)
         return false;
     }
     m_pServices.reset(new CHostServices());
+    m_pEventManagement.reset(new CHostEventManagement());
     m_pPlugin->SetGroupManager(m_pServices->GetGroupManager());
     HostCall(QStringLiteral("SetGroupManager"));
     m_pPlugin->SetConfigManager(m_pServices->GetConfigManager());
@@ -124,5 +126,6 @@ void CDemoHost::Shutdown()
     delete m_pPlugin;
     HostCall(QStringLiteral("DeletePlugin"));
     m_pPlugin = nullptr;
+    m_pEventManagement.reset();
     m_pServices.reset();
 }

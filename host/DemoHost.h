@@ -7,6 +7,7 @@
 
 class QWidget;
 class CHostServices;
+class CHostEventManagement;
 
 namespace vantreldesk {
 class IClientAppPluginAPI;
@@ -47,6 +48,9 @@ public:
 private:
     QPluginLoader m_loader;
     std::unique_ptr<CHostServices> m_pServices;
+    // The host's answer to a page's request for its event management frame,
+    // from the start-up calls until the plug-in is gone.
+    std::unique_ptr<CHostEventManagement> m_pEventManagement;
     vantreldesk::IClientAppPluginAPI* m_pPlugin = nullptr;
     vantreldesk::IAbstractWidget* m_pPage = nullptr;
     QWidget* m_pPageWidget = nullptr;

@@ -50,6 +50,9 @@ CDemoOptions::CDemoOptions()
                                  "printed.")
                       .arg(CStepRunner::kLastLiveAction),
                   QStringLiteral("STEPS"))
+    , m_optCardVideo(QStringLiteral("card-video"),
+                     QStringLiteral("The door page's card log selects each new swipe and shows its video tab: the "
+                                    "camera linked to the swipe's reader plays from 45 s before to 15 s after it."))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "Demo host: loads the status monitor plug-in on the simulated site.\n"
@@ -66,6 +69,7 @@ CDemoOptions::CDemoOptions()
     m_parser.addOption(m_optPlayback);
     m_parser.addOption(m_optPlaybackDo);
     m_parser.addOption(m_optLiveDo);
+    m_parser.addOption(m_optCardVideo);
 }
 
 CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
@@ -83,6 +87,7 @@ CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
         return Outcome::Error;
     }
     m_strPlugin = m_parser.value(m_optPlugin);
+    m_bCardVideo = m_parser.isSet(m_optCardVideo);
     if (!ReadPath(m_optSite, &m_strSite) || !ReadPath(m_optPlugin, &m_strPlugin) || !ReadPath(m_optShot, &m_strShot)
         || !ReadPath(m_optJournal, &m_strJournal) || !ReadMilliseconds(m_optQuit, INT_MAX, &m_nQuitAfter)
         || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle) || !ReadCameraIds(m_optLive, &m_lstLiveCameras)

@@ -60,6 +60,9 @@ public:
     // the option. The ids of a cycle are not checked against the site: the
     // pane keeps an id it cannot resolve as an empty entry of the cycle.
     QVector<DemoStep> LiveSteps() const { return m_vecLiveSteps; }
+    // --card-video: the door page's card log selects each new swipe and
+    // shows its video tab.
+    bool CardVideo() const { return m_bCardVideo; }
 
 private:
     bool ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut);
@@ -83,6 +86,7 @@ private:
     QCommandLineOption m_optPlayback;
     QCommandLineOption m_optPlaybackDo;
     QCommandLineOption m_optLiveDo;
+    QCommandLineOption m_optCardVideo;
 
     QString m_strError;
     QString m_strSite;
@@ -95,4 +99,5 @@ private:
     QList<PlaybackRequest> m_lstPlayback;
     QVector<DemoStep> m_vecPlaybackSteps;
     QVector<DemoStep> m_vecLiveSteps;
+    bool m_bCardVideo = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 
 class QCloseEvent;
 class QLabel;
@@ -12,7 +13,9 @@ class CDemoWindow : public QMainWindow
 public:
     explicit CDemoWindow(QWidget* pPage, const QString& strTitle, QWidget* parent = nullptr);
 
-    // Gives the page back before the window goes, so that the plug-in deletes it.
+    // Gives the page back, so that the window does not delete it with itself
+    // (the plug-in does). A page that the plug-in deleted while it was in
+    // the window has left the window already.
     void TakePage();
 
 signals:
@@ -26,6 +29,6 @@ private slots:
     void OnNotice(const QString& strText);
 
 private:
-    QWidget* m_pPage;
+    QPointer<QWidget> m_pPage;
     QLabel* m_pNotice;
 };

@@ -14,6 +14,7 @@
 #include <sim/swipes/SwipeTimelinePlayer.h>
 #include <vantreldesk/IAbstractWidget.h>
 
+#include "CardLogOperator.h"
 #include "DemoHost.h"
 #include "DemoOptions.h"
 #include "DemoWindow.h"
@@ -163,6 +164,11 @@ int main(int argc, char** argv)
         CDemoWindow window(host.GetPageWidget(), QStringLiteral("VantrelDesk demo - %1").arg(host.GetPage()->GetTitle()));
         window.resize(1440, 900);
         window.show();
+        // --card-video: the card log follows the swipes with its video tab.
+        if (options.CardVideo() && !CCardLogOperator::OpenVideoTab(host.GetPageWidget(), &strError)) {
+            host.Shutdown();
+            return Report(QStringLiteral("--card-video: %1").arg(strError), 1);
+        }
 
         // The site's controllers report their card swipes as the timeline says.
         sim::CSwipeTimelinePlayer swipes;
@@ -277,7 +283,11 @@ int main(int argc, char** argv)
             pLive->close();
             pLive.reset();
         }
-        window.TakePage();
+        // The plug-in deletes its page while the page is still in the
+        // window, as a client releases a page it shows: the card log's video
+        // panes, stopped on the way, bring their camera's live view up for a
+        // moment, and a page already taken out as a window of its own would
+        // be half torn down by then.
         host.Shutdown();
     }
 

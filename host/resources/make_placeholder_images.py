@@ -26,6 +26,12 @@ IMAGES = {
     # Real-time card log: title bar, pop-out button, the icons of the three detail tabs
     "VantrelDesk/Tree/Images/Public/Control/Tree/TreeBgExA.png": (40, 40, (226, 230, 236), ""),
     "VantrelDesk/Dialog/Images/Public/Control/Dialog/Popup.png": (24, 23, (90, 110, 140), "+"),
+    # Monitor details window: its title bar, maximize / restore and pack-up buttons
+    # (the title bar is drawn as a border image cut 26 px from top and bottom)
+    "VantrelGUIToolkit/Dialog/Images/Dialog/DialogBg2.png": (64, 60, (44, 52, 66), ""),
+    "VantrelDesk/Dialog/Images/Public/Control/Dialog/Maximize.png": (24, 23, (90, 110, 140), "M"),
+    "VantrelDesk/Dialog/Images/Public/Control/Dialog/Restore.png": (24, 23, (90, 110, 140), "R"),
+    "VantrelDesk/Dialog/Images/Public/Control/Dialog/Popin.png": (24, 23, (90, 110, 140), "-"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/CardHolderInfomation.png": (16, 16, (60, 110, 170), "H"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/Picture.png": (16, 16, (60, 150, 90), "P"),
     "VantrelDesk/AccessController/Images/AccessController/AccessController/Icon/Video.png": (16, 16, (170, 90, 60), "V"),

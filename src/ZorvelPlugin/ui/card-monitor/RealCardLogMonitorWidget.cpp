@@ -32,6 +32,9 @@
 #include "ui/Public/DlgPreviewPicture.h"
 #include "ui/Public/PicturePreviewDlg.h"
 #include "ui/card-monitor/CardLogFilterProxyModel.h"
+#include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
+#include "ui/card-monitor/MonitorDetails.h"
+#include "ui/card-monitor/PlayVideoDlg.h"
 #include "ui/card-monitor/RealCardRecordHolderInfo.h"
 
 namespace StatusMonitorPlugin {
@@ -108,6 +111,16 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     m_pPopupButton->setStyleSheet(QStringLiteral(
         "QPushButton{border: none;margin:0;border-image:url(:/VantrelDesk/Dialog/Images/Public/Control/Dialog/Popup.png);}"));
 
+    // The window the views pop out into: a top-level window of its own,
+    // hidden until the operator pops the views out, filled on every refresh.
+    m_pMonitorDetails = new CMonitorDetails(this);
+    m_pMonitorDetails->Clear();
+    m_pMonitorDetails->hide();
+    connect(m_pMonitorDetails, &CMonitorDetails::signalAutoSelect, this, &CRealCardLogMonitorWidget::OnAutoSelect);
+    connect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+            &CRealCardLogMonitorWidget::OnTabChanged);
+    connect(m_pMonitorDetails, &CMonitorDetails::signalPackup, this, &CRealCardLogMonitorWidget::OnPickupDetails);
+
     CreateColumnMenu();
 
     qRegisterMetaType<VantrelGUIToolkit::CItemDataRole>("VantrelGUIToolkit::CItemDataRole");
@@ -130,6 +143,8 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     pTable->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pTable->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             &CRealCardLogMonitorWidget::OnShowMenu);
+    connect(m_pUi->m_pPlaybackWndPage, &CCreditCardRecordsPlaybackWnd::SignalDoubleClicked, this,
+            &CRealCardLogMonitorWidget::OnVideoDoubleClicked);
     connect(m_pUi->m_pCreditCardRecordTabWidget, &QTabWidget::currentChanged, this,
             &CRealCardLogMonitorWidget::OnTabChanged);
     connect(m_pPopupButton, &QPushButton::clicked, this, &CRealCardLogMonitorWidget::OnPopupDetails);
@@ -140,6 +155,9 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     m_pUi->m_pCreditCardRecordTabWidget->setCurrentIndex(TabHolder);
     m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoLinkPage);
 
+    m_pPlayVideoDlg = new CPlayVideoDlg(this);
+    m_pPlayVideoDlg->hide();
+
     // Changes of the current row reach the views once the event loop is idle.
     m_timerRefresh.setSingleShot(true);
     m_timerRefresh.setInterval(0);
@@ -148,7 +166,38 @@ CRealCardLogMonitorWidget::CRealCardLogMonitorWidget(QWidget* parent)
     RestoreHeaderState();
 }
 
-CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget() = default;
+CRealCardLogMonitorWidget::~CRealCardLogMonitorWidget()
+{
+    m_timerRefresh.stop();
+    // The parts below are destroyed after this body, when the fields are
+    // gone already: nothing they emit on the way may reach the card log.
+    const QList<QObject*> lstSenders = {m_pUi->m_pCardRecordTable,
+                                        m_pUi->m_pCardRecordTable->horizontalHeader(),
+                                        m_pUi->m_pCreditCardRecordTabWidget,
+                                        m_pUi->m_pPlaybackWndPage,
+                                        m_pHolderInfo,
+                                        m_pPicturePreview,
+                                        m_pMonitorDetails,
+                                        m_pPopupButton};
+    for (QObject* pSender : lstSenders) {
+        disconnect(pSender, nullptr, this, nullptr);
+    }
+    // The playback windows go while the card log is whole: a pane that is
+    // stopped may bring its camera's live view up for a moment, which needs
+    // the widgets around it. The dialog and the details window first, then
+    // the video tab's window.
+    delete m_pPlayVideoDlg;
+    m_pPlayVideoDlg = nullptr;
+    delete m_pMonitorDetails;
+    m_pMonitorDetails = nullptr;
+    delete m_pUi->m_pPlaybackWndPage;
+    m_pUi->m_pPlaybackWndPage = nullptr;
+}
+
+CCreditCardRecordsPlaybackWnd* CRealCardLogMonitorWidget::GetPlaybackWnd() const
+{
+    return m_pUi->m_pPlaybackWndPage;
+}
 
 QSortFilterProxyModel* CRealCardLogMonitorWidget::GetProxyModel() const
 {
@@ -340,10 +389,17 @@ void CRealCardLogMonitorWidget::OnPictureDoubleClicked(QPixmap pPixmap)
     });
 }
 
-void CRealCardLogMonitorWidget::OnVideoDoubleClicked(vantreldesk::ICamera* /*pCamera*/, time_t /*tmStart*/,
-                                                     time_t /*tmEnd*/)
+void CRealCardLogMonitorWidget::OnVideoDoubleClicked(vantreldesk::ICamera* pCamera, time_t tmStart, time_t tmEnd)
 {
-    // The larger video dialog comes with the video pane.
+    GuardSlot("OnVideoDoubleClicked", [this, pCamera, tmStart, tmEnd]() {
+        if (!pCamera || !m_pPlayVideoDlg) {
+            return;
+        }
+        m_pPlayVideoDlg->StartPlayBack(pCamera, tmStart, tmEnd);
+        // Modal, but shown: the double click returns at once.
+        m_pPlayVideoDlg->setModal(true);
+        m_pPlayVideoDlg->show();
+    });
 }
 
 void CRealCardLogMonitorWidget::OnTabChanged(int iIndex)
@@ -360,11 +416,11 @@ void CRealCardLogMonitorWidget::OnTabChanged(int iIndex)
         const QModelIndex miRecord = m_miCurrentRecord;
         switch (iIndex) {
         case TabHolder:
-            StopVideo();
+            m_pUi->m_pPlaybackWndPage->StopPlayBack();
             RefreshHolderTab(miRecord);
             break;
         case TabPicture:
-            StopVideo();
+            m_pUi->m_pPlaybackWndPage->StopPlayBack();
             RefreshPictureTab(miRecord);
             break;
         case TabVideo:
@@ -373,19 +429,52 @@ void CRealCardLogMonitorWidget::OnTabChanged(int iIndex)
         default:
             break;
         }
+        MirrorTab(iIndex);
     });
+}
+
+void CRealCardLogMonitorWidget::MirrorTab(int iIndex)
+{
+    if (m_bPoppedOut) {
+        // The details window has the views: the hidden tab widget follows it.
+        QTabWidget* pTabs = m_pUi->m_pCreditCardRecordTabWidget;
+        disconnect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        pTabs->setCurrentIndex(iIndex);
+        connect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+    } else {
+        disconnect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+                   &CRealCardLogMonitorWidget::OnTabChanged);
+        m_pMonitorDetails->SetCurrentTab(iIndex);
+        connect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+                &CRealCardLogMonitorWidget::OnTabChanged);
+    }
 }
 
 void CRealCardLogMonitorWidget::OnPopupDetails()
 {
-    // The details window that takes the three views comes with the video
-    // pane; until then the views stay in the card log.
+    GuardSlot("OnPopupDetails", [this]() {
+        m_bPoppedOut = true;
+        m_pMonitorDetails->SetAutoSelectState(m_bAutoSelect ? Qt::Checked : Qt::Unchecked);
+        m_pUi->m_pCreditCardRecordTabWidget->hide();
+        m_pPopupButton->hide();
+        m_pUi->m_pPlaybackWndPage->StopPlayBack();
+        RefreshHolderTab(m_miCurrentRecord);
+        // The hidden tab widget goes back to the holder tab without
+        // refreshing anything.
+        QTabWidget* pTabs = m_pUi->m_pCreditCardRecordTabWidget;
+        disconnect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        pTabs->setCurrentIndex(TabHolder);
+        connect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        m_pMonitorDetails->show();
+    });
 }
 
 void CRealCardLogMonitorWidget::OnPickupDetails()
 {
     GuardSlot("OnPickupDetails", [this]() {
         m_bPoppedOut = false;
+        // Hidden only: whatever it plays goes on.
+        m_pMonitorDetails->hide();
         OnTabChanged(m_pUi->m_pCreditCardRecordTabWidget->currentIndex());
         m_pHolderInfo->SetAutoSelectState(m_bAutoSelect ? Qt::Checked : Qt::Unchecked);
         m_pUi->m_pCreditCardRecordTabWidget->show();
@@ -415,9 +504,13 @@ void CRealCardLogMonitorWidget::RefreshHolderTab(const QModelIndex& miRecord)
         struIDCard.strDeviceGUID = strGUID;
         struIDCard.nSex = miName.data(CCardSwingModel::IDSexRole).toInt();
         struIDCard.nNation = miName.data(CCardSwingModel::IDNationRole).toInt();
+        m_pMonitorDetails->SetData(strCardNo, strUrl, strGUID, struIDCard);
+        m_pMonitorDetails->SetStackedIndex(0);
         m_pHolderInfo->SetData(strCardNo, strUrl, strGUID, struIDCard);
         m_pHolderInfo->SetStackedIndex(0);
     } else {
+        m_pMonitorDetails->SetData(strCardNo, strUrl, strGUID);
+        m_pMonitorDetails->SetStackedIndex(1);
         m_pHolderInfo->SetData(strCardNo, strUrl, strGUID);
         m_pHolderInfo->SetStackedIndex(1);
     }
@@ -434,6 +527,8 @@ void CRealCardLogMonitorWidget::RefreshPictureTab(const QModelIndex& miRecord)
     if (strGUID.isEmpty()) {
         return;
     }
+    m_pMonitorDetails->SetPictureInfo(strGUID, strUrl);
+    m_pMonitorDetails->ShowCapturedPicture();
     m_pPicturePreview->SetPictureInfo(strGUID, strUrl);
     m_pPicturePreview->ShowPicture();
 }
@@ -447,6 +542,7 @@ void CRealCardLogMonitorWidget::RefreshVideoTab(const QModelIndex& miRecord)
     const quint32 tEvent = static_cast<quint32>(miOperation.data(CCardSwingModel::EventTimeRole).toLongLong());
     const time_t tStart = static_cast<time_t>(static_cast<qint64>(tEvent) - kVideoSpan);
     const time_t tEnd = static_cast<time_t>(static_cast<qint64>(tEvent) + kVideoSpan);
+    // A swipe without linked video changes nothing: whatever plays goes on.
     if (miOperation.data(CCardSwingModel::CameraOnlineRole).toInt() == 0) {
         return;
     }
@@ -455,41 +551,48 @@ void CRealCardLogMonitorWidget::RefreshVideoTab(const QModelIndex& miRecord)
         CObjectSingleton<CPublicClientController>::Instance()->GetICameraByID(static_cast<unsigned int>(nCameraId));
     ViewBroker::CInformationMgr* pInformation = CUiSingleton<ViewBroker::CInformationMgr>::Instance();
     if (!pCamera) {
-        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is disabled or unavailable."));
+        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is disabled or unavailable."), this, false, false,
+                                                         false);
         return;
     }
     if (!pCamera->IsOnline()) {
-        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."));
+        pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."), this, false, false, false);
         return;
     }
-    StartVideo(pCamera, tStart, tEnd);
-}
-
-void CRealCardLogMonitorWidget::StartVideo(vantreldesk::ICamera* /*pCamera*/, time_t /*tStart*/, time_t /*tEnd*/)
-{
-    // The playback window of the video tab plays the span here once the
-    // video pane exists; until then the tab keeps its empty page.
-}
-
-void CRealCardLogMonitorWidget::StopVideo()
-{
-    // Stops the video tab's playback window once there is one.
+    // Both windows play the span, wherever the views are.
+    m_pMonitorDetails->StartPlayBack(pCamera, tStart, tEnd);
+    m_pMonitorDetails->SetVideoStackedIndex(VideoPlaybackPage);
+    m_pUi->m_pPlaybackWndPage->StartPlayBack(pCamera, tStart, tEnd);
+    m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
 }
 
 void CRealCardLogMonitorWidget::ClearPictureViews()
 {
-    m_pPicturePreview->Clear();
+    if (m_bPoppedOut) {
+        m_pMonitorDetails->ClearCapturedPicture();
+    } else {
+        m_pPicturePreview->Clear();
+    }
 }
 
 void CRealCardLogMonitorWidget::ClearHolderViews()
 {
-    m_pHolderInfo->ClearHolderInfo();
+    if (m_bPoppedOut) {
+        m_pMonitorDetails->ClearHolderInfo();
+    } else {
+        m_pHolderInfo->ClearHolderInfo();
+    }
 }
 
 void CRealCardLogMonitorWidget::StopVideoViews()
 {
-    m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
-    StopVideo();
+    if (m_bPoppedOut) {
+        m_pMonitorDetails->SetVideoStackedIndex(VideoPlaybackPage);
+        m_pMonitorDetails->StopPlayBack();
+    } else {
+        m_pUi->m_pVideoStackedWidget->setCurrentIndex(VideoPlaybackPage);
+        m_pUi->m_pPlaybackWndPage->StopPlayBack();
+    }
 }
 
 void CRealCardLogMonitorWidget::CreateColumnMenu()

@@ -46,7 +46,10 @@ namespace StatusMonitorPlugin {
 
 class CCardLogFilterProxyModel;
 class CCardSwingModel;
+class CCreditCardRecordsPlaybackWnd;
+class CMonitorDetails;
 class CPicturePreviewDlg;
+class CPlayVideoDlg;
 class CRealCardRecordHolderInfo;
 
 class CRealCardLogMonitorWidget : public QWidget
@@ -73,6 +76,13 @@ public:
     bool IsAutoSelect() const { return m_bAutoSelect; }
     // The source-model index of the swipe the views show (or will show).
     QModelIndex GetCurrentRecord() const { return m_miCurrentRecord; }
+    // The video tab's playback window, the larger "Video" dialog that a
+    // double click on it opens, and the window the views pop out into.
+    CCreditCardRecordsPlaybackWnd* GetPlaybackWnd() const;
+    CPlayVideoDlg* GetVideoDialog() const { return m_pPlayVideoDlg; }
+    CMonitorDetails* GetMonitorDetails() const { return m_pMonitorDetails; }
+    // True while the views are shown in the details window.
+    bool IsPoppedOut() const { return m_bPoppedOut; }
 
     void ClearPictureViews();
     void ClearHolderViews();
@@ -111,9 +121,9 @@ private:
     void RefreshHolderTab(const QModelIndex& miRecord);
     void RefreshPictureTab(const QModelIndex& miRecord);
     void RefreshVideoTab(const QModelIndex& miRecord);
-    // Plays a span of the linked camera in the video tab.
-    void StartVideo(vantreldesk::ICamera* pCamera, time_t tStart, time_t tEnd);
-    void StopVideo();
+    // Sets the current tab of the tab widget that does not have the views
+    // without running OnTabChanged for it.
+    void MirrorTab(int iIndex);
     void ScheduleRefresh();
 
     std::unique_ptr<Ui::uiRealTimeCardLog> m_pUi;
@@ -128,6 +138,8 @@ private:
     // Persistent, so that it keeps naming the same swipe while newer rows
     // are inserted above it.
     QPersistentModelIndex m_miCurrentRecord;
+    CPlayVideoDlg* m_pPlayVideoDlg = nullptr;
+    CMonitorDetails* m_pMonitorDetails = nullptr;
     VantrelGUIToolkit::CPushButton* m_pPopupButton = nullptr;
     bool m_bPoppedOut = false;
     QTimer m_timerRefresh;

@@ -35,6 +35,9 @@ const std::string kWarehouseGuid = "7C1E0A52-0002-4B8F-9D11-0000000000B2";
 const QString kCall = QStringLiteral("WKL_GetPicture_V30");
 const unsigned int kHolderBuffer = 1048576;
 const unsigned int kPreviewBuffer = 3145728;
+// A refresh downloads a picture once for each view that shows it: the card
+// log's own panel and the details window's, which is filled while hidden.
+const int kViewsPerPicture = 2;
 
 // A swipe of a site's card at a site's reader.
 inline sim::SimSwipe Swipe(const QString& strReader, const QString& strCardNo, bool bIdCard = false,

@@ -90,8 +90,8 @@ private slots:
         Settle();
         QCOMPARE(HolderName(log), QStringLiteral("Bram de Vries"));
         QCOMPARE(HolderPage(log), 1);
-        QCOMPARE(Downloads(kHolderBuffer), 1);
-        QCOMPARE(Downloads(), 1);
+        QCOMPARE(Downloads(kHolderBuffer), kViewsPerPicture);
+        QCOMPARE(Downloads(), kViewsPerPicture);
         // The downloaded picture is what the holder tab shows, not the placeholder.
         const QLabel* pSnap = log.GetHolderPanel()->findChild<QLabel*>(QStringLiteral("m_pSnapPicture"));
         QVERIFY(pSnap->pixmap(Qt::ReturnByValue).toImage()
@@ -107,23 +107,23 @@ private slots:
         Settle();
         QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
         QCOMPARE(HolderName(log), QStringLiteral("Alice Moreau"));
-        QCOMPARE(Downloads(), 1);
+        QCOMPARE(Downloads(), kViewsPerPicture);
 
         // Clicking the current row again refreshes it again.
         StandIn::Journal::Instance().Clear();
         QTest::mouseClick(log.GetTable()->viewport(), Qt::LeftButton, {},
                           log.GetTable()->visualRect(ProxyRowOf(log, QStringLiteral("10000001"))).center());
         Settle();
-        QCOMPARE(Downloads(), 1);
+        QCOMPARE(Downloads(), kViewsPerPicture);
 
         // Picture tab: the panel downloads the current row's picture at once.
         StandIn::Journal::Instance().Clear();
         Tabs(log)->setCurrentIndex(1);
-        QCOMPARE(Downloads(kPreviewBuffer), 1);
+        QCOMPARE(Downloads(kPreviewBuffer), kViewsPerPicture);
         QCOMPARE(PictureText(log), QString());
         log.GetTable()->setCurrentIndex(ProxyRowOf(log, QStringLiteral("10000006")));
         Settle();
-        QCOMPARE(Downloads(kPreviewBuffer), 2);
+        QCOMPARE(Downloads(kPreviewBuffer), 2 * kViewsPerPicture);
         QCOMPARE(Downloads(kHolderBuffer), 0);
 
         // The video tab is there and plays nothing yet.
@@ -159,8 +159,8 @@ private slots:
         }
         QCOMPARE(Downloads(), 0);
         Settle();
-        QCOMPARE(Downloads(), 1);
-        QCOMPARE(Downloads(buffer), 1);
+        QCOMPARE(Downloads(), kViewsPerPicture);
+        QCOMPARE(Downloads(buffer), kViewsPerPicture);
         QCOMPARE(CurrentCard(log), lstCards.at(29 % lstCards.size()));
         const StandIn::JournalEntry entry = StandIn::Journal::Instance().Last(kCall);
         QCOMPARE(entry.mapArgs.value(QStringLiteral("pictureName")).toString(),
@@ -185,7 +185,7 @@ private slots:
         // too, and the captured picture still comes.
         QCOMPARE(log.GetHolderPanel()->findChild<QLabel*>(QStringLiteral("m_pName"))->text(), QStringLiteral("Dmitri Orlov"));
         QCOMPARE(HolderName(log), QStringLiteral("Dmitri Orlov"));
-        QCOMPARE(Downloads(kHolderBuffer), 2);
+        QCOMPARE(Downloads(kHolderBuffer), 2 * kViewsPerPicture);
         QStringList lstNames;
         for (const StandIn::JournalEntry& e : StandIn::Journal::Instance().Entries(kCall)) {
             lstNames << e.mapArgs.value(QStringLiteral("pictureName")).toString();
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(attached(1), 0);
         QCOMPARE(attached(0), 0);
         Settle();
-        QCOMPARE(Downloads(), 1);
+        QCOMPARE(Downloads(), kViewsPerPicture);
 
         // Model row 1 (hidden B) has the current row's proxy row number: no refresh.
         StandIn::Journal::Instance().Clear();
@@ -347,7 +347,7 @@ private slots:
         manager.m_bThrow = false;
         m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-01"), QStringLiteral("10000001")));
         Settle();
-        QCOMPARE(Downloads(), 1);
+        QCOMPARE(Downloads(), kViewsPerPicture);
         QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
         StatusMonitorPlugin::CPluginContext::Instance()->SetDeviceManager(m_fixture.Devices());
     }
