@@ -43,15 +43,15 @@ struct WorkerSlot
         return *pThread;
     }
 
+    // Held through the stop: a task posted meanwhile waits for the old
+    // thread's queue to be done and goes to the next thread, so saves still
+    // run in posting order. The tasks themselves never take this lock.
     void Release()
     {
-        std::unique_ptr<Corvane::CMessageLoopWorkThread> pStopped;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            pStopped = std::move(pThread);
-        }
-        if (pStopped) {
-            pStopped->Stop();
+        std::lock_guard<std::mutex> lock(mutex);
+        if (pThread) {
+            pThread->Stop();
+            pThread.reset();
         }
     }
 
