@@ -40,13 +40,19 @@
 
 #include "common/CardSwingModel.h"
 #include "common/PluginContext.h"
+#include "ui/StreamPlayWindow.h"
+#include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
+#include "ui/card-monitor/MonitorDetails.h"
 #include "ui/card-monitor/RealCardLogMonitorWidget.h"
 
+using StatusMonitorPlugin::CCreditCardRecordsPlaybackWnd;
 using StatusMonitorPlugin::CRealCardLogMonitorWidget;
 
 namespace {
 
 const int kFirstFrameTimeoutMs = 20000;
+// The card log's span either side of a swipe.
+const int kSpanSeconds = 15;
 const QString kSearchCall = QStringLiteral("CSearchFileCamera::SearchRecordFiles");
 const QString kStartCall = QStringLiteral("CBasePlayback::StartSequencePlayback");
 const QString kStopCall = QStringLiteral("CBasePlayback::StopPlayback");
@@ -171,7 +177,7 @@ Figures Run(int nSwitches, int nDelayMs)
     Replix::CBasePlayback::WaitNotified();
     QCoreApplication::processEvents();
 
-    const qint64 tLastStart = last.tSwipe - 45;
+    const qint64 tLastStart = last.tSwipe - kSpanSeconds - StatusMonitorPlugin::CCreditCardRecordsPlaybackWnd::kRelaySeconds;
     // Both windows have switched once the last of their searches for the
     // last swipe started: a search starts only after the window's earlier
     // one was interrupted and its worker had returned.
@@ -215,9 +221,16 @@ Figures Run(int nSwitches, int nDelayMs)
         }
     }
     f.nRunning = Replix::CBasePlayback::RunningPlaybackCount();
-    // The running playbacks are those started on the last camera and span
-    // after the last switch and not stopped since (each window has one).
-    f.nRunningOnLast = std::min(FirstFramesOf(last.nCamera, nSeqLast), f.nRunning);
+    // Asked of the two windows themselves: each plays back the last swipe's
+    // camera over its span.
+    const time_t tLastSpanStart = static_cast<time_t>(last.tSwipe - kSpanSeconds);
+    for (const CCreditCardRecordsPlaybackWnd* pWnd :
+         {log.GetPlaybackWnd(), log.GetMonitorDetails()->GetPlaybackWnd()}) {
+        if (pWnd->GetPlayWindow()->IsInstantPlaybacking() && pWnd->GetCameraId() == unsigned(last.nCamera)
+            && pWnd->GetStartTime() == tLastSpanStart) {
+            ++f.nRunningOnLast;
+        }
+    }
     StandIn::Script::Instance().Clear();
     return f;
 }

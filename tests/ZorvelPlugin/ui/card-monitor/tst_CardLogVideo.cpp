@@ -38,6 +38,17 @@ const QString kStairwellReader = QStringLiteral("MB-RDR-04");  // no camera
 const int kEntranceCamera = 101;
 const int kLobbyCamera = 102;
 
+// The tabs of the card log and of the details window.
+const int kHolderTab = 0;
+const int kPictureTab = 1;
+const int kVideoTab = 2;
+
+// A record-file search the device holds this long is still running when the
+// card log is destroyed right after starting it; one that the destruction did
+// not end would report back within the margin after it.
+const int kSlowSearchMs = 1000;
+const int kLateReportMarginMs = 300;
+
 QTabWidget* Tabs(QWidget& owner)
 {
     return TestSupport::Child<QTabWidget>(owner, "m_pCreditCardRecordTabWidget");
@@ -138,7 +149,7 @@ private:
     bool PlayRow(int nRow)
     {
         SelectRow(nRow);
-        Tabs(*m_pLog)->setCurrentIndex(2);
+        Tabs(*m_pLog)->setCurrentIndex(kVideoTab);
         Settle();
         return PlaybackWndFixture::WaitForPlayback(m_pLog->GetPlaybackWnd()->GetPlayWindow())
             && PlaybackWndFixture::WaitForPlayback(m_pLog->GetMonitorDetails()->GetPlaybackWnd()->GetPlayWindow());
@@ -174,7 +185,7 @@ private slots:
         QCOMPARE(VideoPage(log), 1);
         QCOMPARE(pDetails->GetVideoStackedIndex(), 1);
         // The details window follows the card log's tab.
-        QCOMPARE(pDetails->GetCurrentTab(), 2);
+        QCOMPARE(pDetails->GetCurrentTab(), kVideoTab);
 
         StandIn::Journal::Instance().Clear();
         SelectRow(1);
@@ -305,7 +316,7 @@ private slots:
         QVERIFY(pPopup->isHidden());
         QVERIFY(!Plays(log.GetPlaybackWnd()));
         QVERIFY(Plays(pDetails->GetPlaybackWnd()));
-        QCOMPARE(pLogTabs->currentIndex(), 0);
+        QCOMPARE(pLogTabs->currentIndex(), kHolderTab);
         QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QStringLiteral("Alice Moreau"));
         QCOMPARE(AutoSelectTick(*pDetails), Qt::Checked);
 
@@ -313,8 +324,8 @@ private slots:
         // load the picture, and the hidden tab widget follows without a
         // refresh of its own.
         StandIn::Journal::Instance().Clear();
-        pDetails->SetCurrentTab(1);
-        QCOMPARE(pLogTabs->currentIndex(), 1);
+        pDetails->SetCurrentTab(kPictureTab);
+        QCOMPARE(pLogTabs->currentIndex(), kPictureTab);
         QCOMPARE(Downloads(kPreviewBuffer), kViewsPerPicture);
         // The details window's tick switches the automatic selection.
         TestSupport::Child<QAbstractButton>(*pDetails, "m_pChkAutoSelect")->click();
@@ -327,8 +338,8 @@ private slots:
         QVERIFY(pDetails->isHidden());
         QVERIFY(pLogTabs->isVisible());
         QVERIFY(pPopup->isVisible());
-        QCOMPARE(pLogTabs->currentIndex(), 1);
-        QCOMPARE(pDetails->GetCurrentTab(), 1);
+        QCOMPARE(pLogTabs->currentIndex(), kPictureTab);
+        QCOMPARE(pDetails->GetCurrentTab(), kPictureTab);
         QCOMPARE(Downloads(kPreviewBuffer), kViewsPerPicture);
         QCOMPARE(PictureText(log), QString());
         QCOMPARE(AutoSelectTick(*log.GetHolderPanel()), Qt::Unchecked);
@@ -336,8 +347,8 @@ private slots:
         QVERIFY(Plays(pDetails->GetPlaybackWnd()));
 
         // Embedded again: the card log's tab change reaches the details window.
-        pLogTabs->setCurrentIndex(0);
-        QCOMPARE(pDetails->GetCurrentTab(), 0);
+        pLogTabs->setCurrentIndex(kHolderTab);
+        QCOMPARE(pDetails->GetCurrentTab(), kHolderTab);
     }
 
     // While the views are out, a current row that goes away clears the
@@ -351,7 +362,7 @@ private slots:
         log.OnPopupDetails();
         Settle();
         CMonitorDetails* pDetails = log.GetMonitorDetails();
-        pDetails->SetCurrentTab(1);
+        pDetails->SetCurrentTab(kPictureTab);
         QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QStringLiteral("Alice Moreau"));
         QCOMPARE(PanelText(pDetails->GetPicturePanel()), QString());
         QVERIFY(Plays(pDetails->GetPlaybackWnd()));
@@ -372,8 +383,10 @@ private slots:
     }
 
     // The card log destroyed while its three windows play (frames drawn) and
-    // two of them search again (a slow device): nothing reaches the host's cameras or an observer afterwards,
-    // no playback or preview runs and every host object went back.
+    // two of them search again (a slow device): nothing reaches the host's
+    // cameras or an observer afterwards, not even once the slow searches would
+    // have come back; no playback or preview runs and every host object went
+    // back.
     void destroyedWhilePlayingAndSearching()
     {
         const qint64 tSwipe = PlaybackWndFixture::SwipeTime();
@@ -385,7 +398,7 @@ private slots:
         QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetMonitorDetails()->GetPlaybackWnd()->GetPlayWindow()));
         QVERIFY(PlaybackWndFixture::WaitForFrames(m_pLog->GetVideoDialog()->GetPlaybackWnd()->GetPlayWindow()));
 
-        PlaybackWndFixture::ScriptSlowSearch(3000);
+        PlaybackWndFixture::ScriptSlowSearch(kSlowSearchMs);
         StandIn::Journal::Instance().Clear();
         SelectRow(1);
         QTRY_COMPARE(Searches(kLobbyCamera, tSwipe - 30).size(), 2);
@@ -393,7 +406,8 @@ private slots:
         m_pLog.reset();
         PlaybackWndFixture::CInFlightCheck check;
         QVERIFY(PlaybackWndFixture::LibraryObjectsReleased());
-        QTest::qWait(300);
+        // Nothing can be waited for here: the point is that nothing comes.
+        QTest::qWait(kSlowSearchMs + kLateReportMarginMs);
         QCOMPARE(check.LateCalls(), QStringList());
     }
 };
