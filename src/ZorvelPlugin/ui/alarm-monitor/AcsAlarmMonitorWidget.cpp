@@ -3,6 +3,7 @@
 #include "ui_AcsAlarmMonitorWidget.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 
 #include <memory>
@@ -230,8 +231,11 @@ void CAcsAlarmMonitorWidget::OnLiveVideoIconClicked(const QModelIndex& miOperati
         pInformation->ShowInformationAtScreenRightBottom(tr("Camera is offline."), this, false, false, false);
         return;
     }
-    CVideoPreviewDlg dlg(nCameraId, this);
-    dlg.exec();
+    // On the heap behind a guard: should the page go while the dialog runs,
+    // the dialog goes with it as its child, and only once.
+    QPointer<CVideoPreviewDlg> pDialog = new CVideoPreviewDlg(nCameraId, this);
+    pDialog->exec();
+    delete pDialog.data();
 }
 
 void CAcsAlarmMonitorWidget::OnClientAcsAlarmEvent(QObject* pEvent)

@@ -10,7 +10,11 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,6 +125,7 @@ private slots:
     void liveVideoIcon_data();
     void liveVideoIcon();
     void liveVideoOfAnOnlineCameraOpensThePreview();
+    void pageGoneWhileThePreviewRuns();
 
 private:
     void Exec(const std::string& strSql) { QVERIFY2(m_check.Execute(strSql), strSql.c_str()); }
@@ -426,6 +431,31 @@ void tst_AcsAlarmMonitorWidget::liveVideoOfAnOnlineCameraOpensThePreview()
                  qPrintable(entry.mapArgs.value("text").toString()));
     }
     // The dialog went with its run: its preview too.
+    QTRY_COMPARE_WITH_TIMEOUT(Livora::CBasePreview::RunningPreviewCount(), 0, 10000);
+}
+
+// The page deleted while its preview dialog runs takes the dialog with it,
+// once: the slot's own clean-up must not delete it a second time.
+void tst_AcsAlarmMonitorWidget::pageGoneWhileThePreviewRuns()
+{
+    auto* pPage = new CAcsAlarmMonitorWidget;
+    pPage->GetModel()->AddAlarmRecord(MakeRow(16, "MB-AI-01", true, 102));
+    QPointer<QDialog> pSeen;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&]() {
+        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            pSeen = pDialog;
+            delete pPage;
+            pPage = nullptr;
+        }
+    });
+    poll.start();
+    Click(*pPage, VantrelGUIToolkit::ItemLiveVideoIconRole);
+
+    QVERIFY(!pPage);
+    QVERIFY(pSeen.isNull());
     QTRY_COMPARE_WITH_TIMEOUT(Livora::CBasePreview::RunningPreviewCount(), 0, 10000);
 }
 
