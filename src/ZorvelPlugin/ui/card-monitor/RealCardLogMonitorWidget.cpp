@@ -465,6 +465,14 @@ void CRealCardLogMonitorWidget::OnPopupDetails()
         disconnect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
         pTabs->setCurrentIndex(TabHolder);
         connect(pTabs, &QTabWidget::currentChanged, this, &CRealCardLogMonitorWidget::OnTabChanged);
+        // The details window opens on the holder tab too: left on the video
+        // tab, it would go on showing this swipe's video while later rows
+        // refresh only the holder tab behind it.
+        disconnect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+                   &CRealCardLogMonitorWidget::OnTabChanged);
+        m_pMonitorDetails->SetCurrentTab(TabHolder);
+        connect(m_pMonitorDetails, &CMonitorDetails::signalCardRecordTabIndexChanged, this,
+                &CRealCardLogMonitorWidget::OnTabChanged);
         m_pMonitorDetails->show();
     });
 }

@@ -317,6 +317,9 @@ private slots:
         QVERIFY(!Plays(log.GetPlaybackWnd()));
         QVERIFY(Plays(pDetails->GetPlaybackWnd()));
         QCOMPARE(pLogTabs->currentIndex(), kHolderTab);
+        // Popped out from the video tab, the details window opens on the
+        // holder tab as well, not on a video later rows would not refresh.
+        QCOMPARE(pDetails->GetCurrentTab(), kHolderTab);
         QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QStringLiteral("Alice Moreau"));
         QCOMPARE(AutoSelectTick(*pDetails), Qt::Checked);
 
