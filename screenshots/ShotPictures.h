@@ -26,8 +26,8 @@ struct StripReading
 // The code strip drawn where a visible widget under pRoot lies in shot (a
 // grab of pRoot): the first widget, smallest first, whose top holds a strip
 // (the window the frames are drawn into is the smallest that holds a whole
-// frame; a larger one around it may read as a strip of camera 0, which no
-// site has).
+// frame; a larger one around it, or a plain one, may read as a strip of
+// camera 0 or 0xFFFF, which no site has).
 inline StripReading StripShown(const QImage& shot, const QWidget* pRoot)
 {
     QList<const QWidget*> lstCandidates;
@@ -53,7 +53,9 @@ inline StripReading StripShown(const QImage& shot, const QWidget* pRoot)
                                    frame.height() / sim::video::CFrameRenderer::kStripHeightDivisor + 2),
                              Qt::white);
             painter.end();
-            if (sim::video::CFrameRenderer::DecodeStrip(frame, &uCamera, &uSeconds) && uCamera != 0) {
+            // All bits dark or all light is no camera: a plain area read as a strip.
+            if (sim::video::CFrameRenderer::DecodeStrip(frame, &uCamera, &uSeconds) && uCamera != 0
+                && uCamera != 0xFFFF) {
                 StripReading reading;
                 reading.bFound = true;
                 reading.nCamera = uCamera;
