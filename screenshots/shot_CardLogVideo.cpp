@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "CardLogFixture.h"
+#include "ShotCardLog.h"
 #include "ShotPictures.h"
 #include "ui/StreamPlayWindow.h"
 #include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
@@ -32,11 +33,7 @@ private slots:
     void cardLogVideo()
     {
         CRealCardLogMonitorWidget log;
-        log.resize(1640, 431);
-        log.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&log));
-        log.OnAutoSelect(true);
-        log.GetHolderPanel()->SetAutoSelectState(Qt::Checked);
+        QVERIFY(ShotCardLog::ShowFollowing(log));
         // Swipes of the last few minutes, the newest at the main entrance,
         // whose reader is linked to the Entrance Camera (101): the cameras
         // recorded the whole span.
@@ -60,10 +57,7 @@ private slots:
         QCOMPARE(CurrentCard(log), QStringLiteral("10000001"));
 
         // The operator chooses the video tab.
-        QTabWidget* pTabs = nullptr;
-        for (QTabWidget* p : log.findChildren<QTabWidget*>(QStringLiteral("m_pCreditCardRecordTabWidget"))) {
-            if (p->window() == &log) pTabs = p;
-        }
+        QTabWidget* pTabs = ShotCardLog::OwnTabs(log);
         QVERIFY(pTabs);
         pTabs->setCurrentWidget(pTabs->findChild<QWidget*>(QStringLiteral("m_pTabVideo")));
         StatusMonitorPlugin::CCreditCardRecordsPlaybackWnd* pVideo = log.GetPlaybackWnd();

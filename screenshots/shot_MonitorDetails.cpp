@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "CardLogFixture.h"
+#include "ShotCardLog.h"
 #include "ShotPictures.h"
 #include "ui/card-monitor/MonitorDetails.h"
 
@@ -28,11 +29,7 @@ private slots:
     void monitorDetails()
     {
         CRealCardLogMonitorWidget log;
-        log.resize(1640, 431);
-        log.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&log));
-        log.OnAutoSelect(true);
-        log.GetHolderPanel()->SetAutoSelectState(Qt::Checked);
+        QVERIFY(ShotCardLog::ShowFollowing(log));
         const qint64 tSwipe = QDateTime::currentSecsSinceEpoch() - 300;
         m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("MB-RDR-02"), QStringLiteral("10000002"), false, tSwipe - 60));
         // Dmitri Orlov at the dock gate, with his ID card.
@@ -50,9 +47,9 @@ private slots:
         QVERIFY(pDetails->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(QTest::qWaitForWindowExposed(pDetails));
         // The card log's own views are gone from it while the details are out.
-        for (QTabWidget* p : log.findChildren<QTabWidget*>(QStringLiteral("m_pCreditCardRecordTabWidget"))) {
-            if (p->window() == &log) QVERIFY(!p->isVisible());
-        }
+        QTabWidget* pOwnTabs = ShotCardLog::OwnTabs(log);
+        QVERIFY(pOwnTabs);
+        QVERIFY(!pOwnTabs->isVisible());
         QCOMPARE(TestSupport::Text(*pDetails, "m_pNameEdit"), QStringLiteral("Dmitri Orlov"));
         const QLabel* pSnap = TestSupport::Label(*pDetails, "m_pSnapPicture");
         QTRY_VERIFY(pSnap->pixmap(Qt::ReturnByValue).toImage()

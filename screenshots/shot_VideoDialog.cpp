@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "CardLogFixture.h"
+#include "ShotCardLog.h"
 #include "ShotPictures.h"
 #include "ui/StreamPlayWindow.h"
 #include "ui/card-monitor/CreditCardRecordsPlaybackWnd.h"
@@ -30,20 +31,13 @@ private slots:
     void videoDialog()
     {
         CRealCardLogMonitorWidget log;
-        log.resize(1640, 431);
-        log.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&log));
-        log.OnAutoSelect(true);
-        log.GetHolderPanel()->SetAutoSelectState(Qt::Checked);
+        QVERIFY(ShotCardLog::ShowFollowing(log));
         // A swipe at the dock gate, whose reader is linked to the Dock
         // Camera (104), five minutes ago.
         const qint64 tSwipe = QDateTime::currentSecsSinceEpoch() - 300;
         m_fixture.m_emitter.Swipe(Swipe(QStringLiteral("WH-RDR-01"), QStringLiteral("10000004"), true, tSwipe));
         Settle();
-        QTabWidget* pTabs = nullptr;
-        for (QTabWidget* p : log.findChildren<QTabWidget*>(QStringLiteral("m_pCreditCardRecordTabWidget"))) {
-            if (p->window() == &log) pTabs = p;
-        }
+        QTabWidget* pTabs = ShotCardLog::OwnTabs(log);
         QVERIFY(pTabs);
         pTabs->setCurrentWidget(pTabs->findChild<QWidget*>(QStringLiteral("m_pTabVideo")));
         CCreditCardRecordsPlaybackWnd* pVideo = log.GetPlaybackWnd();
