@@ -21,6 +21,7 @@
 #include <Corvane/FileUtil.h>
 #include <Kelvault/SQLite3Conn.h>
 #include <ModalAnswer.h>
+#include <ModuleDatabaseDir.h>
 #include <SimHost.h>
 #include <VantrelGUIToolkit/TableView.h>
 #include <ViewBroker/ClientAlarmEventPool.h>
@@ -128,27 +129,21 @@ private slots:
     void pageGoneWhileThePreviewRuns();
 
 private:
-    void Exec(const std::string& strSql) { QVERIFY2(m_check.Execute(strSql), strSql.c_str()); }
+    void Exec(const std::string& strSql) { QVERIFY2(m_db.Conn().Execute(strSql), strSql.c_str()); }
 
-    QTemporaryDir m_dir;
-    Kelvault::CSQLite3Conn m_check;
+    TestSupport::CModuleDatabaseDir m_db;
 };
 
 void tst_AcsAlarmMonitorWidget::initTestCase()
 {
     m_host.InitTestCase();
-    QVERIFY(m_dir.isValid());
-    Corvane::FileUtil::SetCurExeDirForTesting(m_dir.path().toStdString());
-    m_check.Open(m_dir.path().toStdString() + "/Quellith", true, std::string());
-    for (const ViewBroker::HostTableSchema& table : ViewBroker::HostDatabaseSchema::Tables("Quellith")) {
-        Exec(table.strCreateSql);
-    }
+    QVERIFY(m_db.Create());
 }
 
 void tst_AcsAlarmMonitorWidget::cleanupTestCase()
 {
     m_host.CleanupTestCase();
-    Corvane::FileUtil::SetCurExeDirForTesting(std::string());
+    m_db.Release();
 }
 
 void tst_AcsAlarmMonitorWidget::init()

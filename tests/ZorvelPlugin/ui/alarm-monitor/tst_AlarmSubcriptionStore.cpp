@@ -25,6 +25,7 @@
 #include <Corvane/MessageLoopWorkThread.h>
 #include <Kelvault/SQLite3Conn.h>
 #include <ModalAnswer.h>
+#include <ModuleDatabaseDir.h>
 #include <SimHost.h>
 #include <SubscriptionEntries.h>
 #include <VantrelGUIToolkit/TableView.h>
@@ -158,29 +159,23 @@ private slots:
     void moduleWorkerRestartsAfterTheModuleStopsIt();
 
 private:
-    void Exec(const std::string& strSql) { QVERIFY2(m_check.Execute(strSql), strSql.c_str()); }
+    void Exec(const std::string& strSql) { QVERIFY2(m_db.Conn().Execute(strSql), strSql.c_str()); }
     QString Stored();
 
-    QTemporaryDir m_dir;
-    Kelvault::CSQLite3Conn m_check;
+    TestSupport::CModuleDatabaseDir m_db;
 };
 
 void tst_AlarmSubcriptionStore::initTestCase()
 {
     m_host.InitTestCase();
-    QVERIFY(m_dir.isValid());
-    Corvane::FileUtil::SetCurExeDirForTesting(m_dir.path().toStdString());
-    m_check.Open(m_dir.path().toStdString() + "/Quellith", true, std::string());
-    for (const ViewBroker::HostTableSchema& table : ViewBroker::HostDatabaseSchema::Tables("Quellith")) {
-        Exec(table.strCreateSql);
-    }
+    QVERIFY(m_db.Create());
 }
 
 void tst_AlarmSubcriptionStore::cleanupTestCase()
 {
     CModuleWorkThread::Stop();
     m_host.CleanupTestCase();
-    Corvane::FileUtil::SetCurExeDirForTesting(std::string());
+    m_db.Release();
 }
 
 void tst_AlarmSubcriptionStore::init()
@@ -203,7 +198,7 @@ void tst_AlarmSubcriptionStore::cleanup()
 QString tst_AlarmSubcriptionStore::Stored()
 {
     Kelvault::CSQLite3Recordset rs;
-    m_check.Execute("SELECT * FROM EventSubcription ORDER BY rowid", rs);
+    m_db.Conn().Execute("SELECT * FROM EventSubcription ORDER BY rowid", rs);
     Entries entries;
     for (; !rs.IsEOF(); rs.Next()) {
         entries.push_back({rs.GetInt(0), rs.GetInt(1), rs.GetInt(2) != 0});
