@@ -24,11 +24,14 @@ QByteArray SiteWithCameras(const QString& strCameras)
     return QStringLiteral(R"({"name":"Test","controllers":[],"cameras":%1})").arg(strCameras).toUtf8();
 }
 
+// Camera nId of the site; naming a camera the site lacks fails the test
+// (a default camera would pass every check of a fixed camera).
 sim::SiteCamera CameraOf(const SiteData& data, int nId)
 {
     for (const sim::SiteCamera& c : data.lstCameras) {
         if (c.nId == nId) return c;
     }
+    QTest::qFail(qPrintable(QStringLiteral("the site has no camera %1").arg(nId)), __FILE__, __LINE__);
     return sim::SiteCamera();
 }
 
