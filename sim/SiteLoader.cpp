@@ -42,6 +42,11 @@ QString Describe(const QJsonValue& v)
 constexpr int kMaxThermalRules = 21;
 constexpr int kMaxThermalPoints = 16;
 
+// The highest number a PTZ entry takes for a preset, route, point count,
+// dwell, speed or pattern id, so that every list a panel builds from one of
+// these ranges (one entry per number) stays of a sensible size.
+constexpr int kMaxPtzNumber = 65535;
+
 class Reader
 {
 public:
@@ -461,6 +466,17 @@ public:
         return true;
     }
 
+    // A default given under szKey lies in the range given beside it.
+    bool DefaultInRange(const QJsonObject& o, const char* szKey, const QString& strWhere, bool bRange, int nDefault,
+                        int nLow, int nHigh)
+    {
+        if (!bRange || !Given(o, szKey) || (nDefault >= nLow && nDefault <= nHigh)) {
+            return true;
+        }
+        return Fail(strWhere, QStringLiteral("\"%1\" %2 is outside the range %3..%4")
+                                  .arg(QLatin1String(szKey)).arg(nDefault).arg(nLow).arg(nHigh));
+    }
+
     // Whether szKey is given (not absent, not null).
     static bool Given(const QJsonObject& o, const char* szKey)
     {
@@ -486,7 +502,7 @@ public:
         ptz.bPtz = true;
         Bool(sub, "dome", strSub, &ptz.bPtz);
         Int(sub, "abilityError", strSub, &ptz.nAbilityError, false, 0);
-        Int(sub, "presetMax", strSub, &ptz.nPresetMax, false, 0, 65535);
+        Int(sub, "presetMax", strSub, &ptz.nPresetMax, false, 0, kMaxPtzNumber);
         ptz.bPresetNameFromDevice = Given(sub, "presetNameLength");
         Int(sub, "presetNameLength", strSub, &ptz.nPresetNameLength, false, 0, 255);
         ptz.bExcludedPresets = Given(sub, "excludedPresets");
@@ -494,23 +510,27 @@ public:
         Array(sub, "excludedPresets", strSub, &arr);
         for (int k = 0; k < arr.size() && strError.isEmpty(); ++k) {
             int nPreset = 0;
-            if (WholeNumber(arr.at(k), strSub + QStringLiteral(".excludedPresets[%1]").arg(k), QString(), &nPreset, 1, 65535)) {
+            if (WholeNumber(arr.at(k), strSub + QStringLiteral(".excludedPresets[%1]").arg(k), QString(), &nPreset, 1, kMaxPtzNumber)) {
                 ptz.lstExcludedPresets.append(nPreset);
             }
         }
-        Int(sub, "patrolRoutes", strSub, &ptz.nPatrolRoutes, false, 0, 65535);
-        Int(sub, "patrolRouteMin", strSub, &ptz.nPatrolRouteMin, false, 0, 65535);
+        Int(sub, "patrolRoutes", strSub, &ptz.nPatrolRoutes, false, 0, kMaxPtzNumber);
+        Int(sub, "patrolRouteMin", strSub, &ptz.nPatrolRouteMin, false, 0, kMaxPtzNumber);
         ptz.bPatrolPointMax = Given(sub, "patrolPointMax");
-        Int(sub, "patrolPointMax", strSub, &ptz.nPatrolPointMax, false, 0, 65535);
+        Int(sub, "patrolPointMax", strSub, &ptz.nPatrolPointMax, false, 0, kMaxPtzNumber);
         if (!strError.isEmpty()) return false;
-        ptz.bDwellRange = Range(sub, "dwellRange", strSub, &ptz.nDwellMin, &ptz.nDwellMax, 0, 65535, true);
-        Int(sub, "dwellDefault", strSub, &ptz.nDwellDefault, false, 1, 65535);
+        ptz.bDwellRange = Range(sub, "dwellRange", strSub, &ptz.nDwellMin, &ptz.nDwellMax, 0, kMaxPtzNumber, true);
+        Int(sub, "dwellDefault", strSub, &ptz.nDwellDefault, false, 1, kMaxPtzNumber);
         if (!strError.isEmpty()) return false;
-        ptz.bSpeedRange = Range(sub, "speedRange", strSub, &ptz.nSpeedMin, &ptz.nSpeedMax, 0, 65535, true);
-        Int(sub, "speedDefault", strSub, &ptz.nSpeedDefault, false, 1, 65535);
+        ptz.bSpeedRange = Range(sub, "speedRange", strSub, &ptz.nSpeedMin, &ptz.nSpeedMax, 0, kMaxPtzNumber, true);
+        Int(sub, "speedDefault", strSub, &ptz.nSpeedDefault, false, 1, kMaxPtzNumber);
         if (!strError.isEmpty()) return false;
+        if (!DefaultInRange(sub, "dwellDefault", strSub, ptz.bDwellRange, ptz.nDwellDefault, ptz.nDwellMin, ptz.nDwellMax)
+            || !DefaultInRange(sub, "speedDefault", strSub, ptz.bSpeedRange, ptz.nSpeedDefault, ptz.nSpeedMin, ptz.nSpeedMax)) {
+            return false;
+        }
         // A device may report a lower bound above the upper one: kept as given.
-        Range(sub, "patternRange", strSub, &ptz.nPatternMin, &ptz.nPatternMax, 0, INT_MAX, false);
+        Range(sub, "patternRange", strSub, &ptz.nPatternMin, &ptz.nPatternMax, 0, kMaxPtzNumber, false);
         StringList(sub, "patternOperations", strSub, &ptz.lstPatternOperations);
         Bool(sub, "3d", strSub, &ptz.b3DPtz);
         Bool(sub, "3dChannel", strSub, &ptz.b3DPtzChannel);
@@ -525,8 +545,10 @@ public:
         Int(sub, "typeCode", strSub, &ptz.nTypeCode, false, 0);
         if (!strError.isEmpty()) return false;
 
-        // The presets the dome holds at start, numbered within its range.
-        const int nPresetMax = ptz.nPresetMax > 0 ? ptz.nPresetMax : 255;
+        // The presets the dome holds at start, numbered within its range
+        // (without one, within the presets a panel shows by default).
+        constexpr int kDefaultPresetCount = 255;
+        const int nPresetMax = ptz.nPresetMax > 0 ? ptz.nPresetMax : kDefaultPresetCount;
         Array(sub, "presets", strSub, &arr);
         QSet<int> setNumbers;
         for (int k = 0; k < arr.size() && strError.isEmpty(); ++k) {

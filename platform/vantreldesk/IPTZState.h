@@ -2,7 +2,9 @@
 // The PTZ state the host keeps for a camera: what is running on the dome as
 // the operator started it from any window. One object per camera, shared by
 // every window bound to the camera and owned by the host; fetch it through
-// ICamera::GetPTZState() at each use rather than keeping it.
+// ICamera::GetPTZState() at each use rather than keeping it. The windows
+// read and write it on the GUI thread; a host may also hand it to other
+// threads, so an implementation guards its values itself.
 #include <string>
 
 namespace vantreldesk {

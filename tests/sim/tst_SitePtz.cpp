@@ -24,11 +24,14 @@ QByteArray SiteWithCameras(const QString& strCameras)
     return QStringLiteral(R"({"name":"Test","controllers":[],"cameras":%1})").arg(strCameras).toUtf8();
 }
 
+// Camera nId of the site; naming a camera the site lacks fails the test
+// (a default camera would pass every check of a fixed camera).
 sim::SiteCamera CameraOf(const SiteData& data, int nId)
 {
     for (const sim::SiteCamera& c : data.lstCameras) {
         if (c.nId == nId) return c;
     }
+    QTest::qFail(qPrintable(QStringLiteral("the site has no camera %1").arg(nId)), __FILE__, __LINE__);
     return sim::SiteCamera();
 }
 
@@ -138,6 +141,10 @@ private slots:
         QTest::newRow("speed range with text") << R"({"speedRange":[1,"x"]})" << "cameras[0].ptz.speedRange[1]: must be a whole number, not the string \"x\"";
         QTest::newRow("dwell default 0") << R"({"dwellDefault":0})" << "\"dwellDefault\" is out of range (1..65535)";
         QTest::newRow("negative pattern id") << R"({"patternRange":[-1,4]})" << "cameras[0].ptz.patternRange[0]: is out of range";
+        // A range the panel turns into one list entry per id must stay small.
+        QTest::newRow("huge pattern id") << R"({"patternRange":[1,2147483647]})" << "cameras[0].ptz.patternRange[1]: is out of range (0..65535)";
+        QTest::newRow("dwell default above its range") << R"({"dwellRange":[1,120],"dwellDefault":500})" << "cameras[0].ptz: \"dwellDefault\" 500 is outside the range 1..120";
+        QTest::newRow("speed default below its range") << R"({"speedRange":[5,40],"speedDefault":2})" << "cameras[0].ptz: \"speedDefault\" 2 is outside the range 5..40";
         QTest::newRow("operation as a number") << R"({"patternOperations":["delete",1]})" << "cameras[0].ptz.patternOperations[1]: must be a text";
         QTest::newRow("wiper status as text") << R"({"wiperStatus":"false"})" << "\"wiperStatus\" must be a list";
         QTest::newRow("negative device kind") << R"({"deviceKind":-1})" << "\"deviceKind\" is out of range";

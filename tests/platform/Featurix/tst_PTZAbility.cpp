@@ -29,6 +29,9 @@ QPair<int, int> LoadSiteWith(int nId, const std::function<void(sim::SiteCamera&)
         fnEdit(c);
         device = qMakePair(sim::CSimCamera::LoginOf(c), c.nChannel);
     }
+    if (device.first == -1) {
+        QTest::qFail(qPrintable(QStringLiteral("the site has no camera %1 on a device").arg(nId)), __FILE__, __LINE__);
+    }
     sim::CSite::Instance().Load(data);
     return device;
 }
