@@ -4,8 +4,6 @@
 #include <map>
 #include <mutex>
 
-#include <QCoreApplication>
-
 #include <Featurix/BasicCapability.h>
 #include <Featurix/ChannelInfoAbility.h>
 #include <Featurix/DeviceAnswers.h>
@@ -51,6 +49,8 @@ bool SiteChannelInfo(int nLoginId, int nChannelNo, Featurix::ChannelInfo& struIn
 }
 
 [[maybe_unused]] const bool s_bChannelInfoSource = (Featurix::ChannelInfoAbility::SetSource(&SiteChannelInfo), true);
+
+void WatchSiteLoads();
 
 // The PTZ ability a dome's device reports from the site's PTZ entry; a
 // fixed camera's device does not know the request.
@@ -109,6 +109,7 @@ Featurix::PTZAbility::Values PtzValuesOf(const SitePtz& ptz)
 
 [[maybe_unused]] const bool s_bPtzSource = (Featurix::PTZAbility::SetSource(
     [](int nLoginId, int nChannelNo, Featurix::PTZAbility::Values& values) {
+        WatchSiteLoads();
         SiteCamera c;
         const int nError = CSimCamera::FindChannelCamera(nLoginId, nChannelNo, &c);
         if (nError != Featurix::CDeviceAnswers::kErrorNone) return nError;
@@ -120,6 +121,7 @@ Featurix::PTZAbility::Values PtzValuesOf(const SitePtz& ptz)
 
 [[maybe_unused]] const bool s_bDynChannelSource = (Featurix::DynChannelAbility::SetSource(
     [](int nLoginId, int nChannelNo, bool& bSupport3DPTZ) {
+        WatchSiteLoads();
         SiteCamera c;
         const int nError = CSimCamera::FindChannelCamera(nLoginId, nChannelNo, &c);
         if (nError == Featurix::CDeviceAnswers::kErrorNone) bSupport3DPTZ = c.ptz.bPtz && c.ptz.b3DPtzChannel;
@@ -128,20 +130,27 @@ Featurix::PTZAbility::Values PtzValuesOf(const SitePtz& ptz)
 
 // Another site means other cameras: the host's PTZ states start afresh, and
 // what the capability library cached of the PTZ abilities of the old
-// devices is forgotten.
+// devices is forgotten. Watched from the first camera object on (not at
+// load time of the library, when the site cannot be read yet).
 void WatchSiteLoads()
 {
-    QObject::connect(&CSite::Instance(), &CSite::SignalSiteLoaded, &CSite::Instance(), [] {
-        CSimPtzState::ResetAll();
-        Featurix::PTZAbility::ClearCache();
-        Featurix::BasicCapability::ClearCache();
-        Featurix::DynChannelAbility::ClearCache();
-    }, Qt::DirectConnection);
+    static std::once_flag s_once;
+    std::call_once(s_once, [] {
+        QObject::connect(&CSite::Instance(), &CSite::SignalSiteLoaded, &CSite::Instance(), [] {
+            CSimPtzState::ResetAll();
+            Featurix::PTZAbility::ClearCache();
+            Featurix::BasicCapability::ClearCache();
+            Featurix::DynChannelAbility::ClearCache();
+        }, Qt::DirectConnection);
+    });
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(WatchSiteLoads)
+CSimCamera::CSimCamera(int nCameraId) : m_nCameraId(nCameraId)
+{
+    WatchSiteLoads();
+}
 
 CSimCamera* CSimCamera::Create(int nCameraId)
 {

@@ -11,7 +11,7 @@ struct SiteCamera;
 class CSimCamera : public vantreldesk::ICamera
 {
 public:
-    explicit CSimCamera(int nCameraId) : m_nCameraId(nCameraId) {}
+    explicit CSimCamera(int nCameraId);
     // The site's camera nCameraId, null when the site has none; a camera on
     // a cloud device (kCloudDeviceKind) is a CSimTelunoCamera.
     static CSimCamera* Create(int nCameraId);
