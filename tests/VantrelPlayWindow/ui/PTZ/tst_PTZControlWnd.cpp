@@ -541,33 +541,37 @@ void TestPTZControlWnd::oneTouchFlipsOnSuccessOnly()
 
 void TestPTZControlWnd::deicing_data()
 {
-    // on: the heater is on before the click; answer: the device's answer to
+    // camera: the panel's; on: the heater is on before the click; answer: the device's answer to
     // the switch (-1: the call fails); confirm: the answer to the question.
+    QTest::addColumn<int>("camera");
     QTest::addColumn<bool>("on");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("confirm");
     QTest::addColumn<bool>("onAfter");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("on 0") << false << 0 << 1 << true << QString();
-    QTest::newRow("on 3001") << false << 3001 << 1 << false << "message:Manual de-icing heater is not supported";
-    QTest::newRow("on 3003") << false << 3003 << 1 << false << "message:Failed to enable manual de-icing heater.";
-    QTest::newRow("on other") << false << -1 << 1 << false << "notice:Failed to enable manual de-icing heater.";
-    QTest::newRow("on refused") << false << 0 << 0 << false << QString();
-    QTest::newRow("off 0") << true << 0 << 1 << false << QString();
-    QTest::newRow("off 3001") << true << 3001 << 1 << true << "message:The de-icing heater is only supported";
-    QTest::newRow("off 3003") << true << 3003 << 1 << true << "box:controls PTZ failed.";
-    QTest::newRow("off other") << true << -1 << 1 << true << "box:controls PTZ failed.";
+    QTest::newRow("on 0") << 101 << false << 0 << 1 << true << QString();
+    QTest::newRow("on 3001") << 101 << false << 3001 << 1 << false << "message:Manual de-icing heater is not supported";
+    QTest::newRow("on 3003") << 101 << false << 3003 << 1 << false << "message:Failed to enable manual de-icing heater.";
+    QTest::newRow("on other") << 101 << false << -1 << 1 << false << "notice:Failed to enable manual de-icing heater.";
+    // Camera 102 is no dome: the library refuses every call (-1).
+    QTest::newRow("on, no dome") << 102 << false << 0 << 1 << false << "notice:Failed to enable manual de-icing heater.";
+    QTest::newRow("on refused") << 101 << false << 0 << 0 << false << QString();
+    QTest::newRow("off 0") << 101 << true << 0 << 1 << false << QString();
+    QTest::newRow("off 3001") << 101 << true << 3001 << 1 << true << "message:The de-icing heater is only supported";
+    QTest::newRow("off 3003") << 101 << true << 3003 << 1 << true << "box:controls PTZ failed.";
+    QTest::newRow("off other") << 101 << true << -1 << 1 << true << "box:controls PTZ failed.";
 }
 
 void TestPTZControlWnd::deicing()
 {
+    QFETCH(int, camera);
     QFETCH(bool, on);
     QFETCH(int, answer);
     QFETCH(int, confirm);
     QFETCH(bool, onAfter);
     QFETCH(QString, shown);
-    CPanel panel;
-    CPanel other;
+    CPanel panel(camera);
+    CPanel other(camera);
     QPushButton* pButton = panel.Ui()->m_pBtnDeicing;
     if (on) {
         PtzTest::AnswerQuestion(1);
