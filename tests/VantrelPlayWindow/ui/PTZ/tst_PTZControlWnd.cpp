@@ -89,6 +89,9 @@ private slots:
     void modeButtonsAndHooks();
     void togglesFlipOnSuccessOnlyAndReachEveryPanel();
     void oneTouchFlipsOnSuccessOnly();
+    void wiperWithoutStatusDoesNotSwing();
+    void patternAndPatrolButtons_data();
+    void patternAndPatrolButtons();
     void deicing_data();
     void deicing();
     void bindingReadsAbilitiesOnceAndKeepsQuiet_data();
@@ -537,6 +540,58 @@ void TestPTZControlWnd::oneTouchFlipsOnSuccessOnly()
         // The failed start did not make the next click a stop.
         QCOMPARE(lstStarts, QList<bool>({true, true, false}));
     }
+}
+
+void TestPTZControlWnd::wiperWithoutStatusDoesNotSwing()
+{
+    for (bool bNoStatus : {false, true}) {
+        PtzTest::LoadDome(101, [bNoStatus](sim::SitePtz& ptz) {
+            if (bNoStatus) {
+                ptz.lstWiperStatus = QStringList{"false"};
+            }
+        });
+        CPanel panel;
+        QPushButton* pWiper = panel.Ui()->m_pBtnWiper;
+        pWiper->click();
+        QVERIFY(panel.Control()->GetWiperState());
+        const bool bPhase = pWiper->isCheckable();
+        panel->OnUpdateWiperIcon();
+        QCOMPARE(pWiper->isCheckable() == bPhase, bNoStatus);
+    }
+}
+
+void TestPTZControlWnd::patternAndPatrolButtons_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("running");
+    // Enabled: run, stop, start recording, stop recording, the ids and clear buttons.
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("neither") << false << false << QList<bool>{true, false, true, true, true};
+    QTest::newRow("running") << false << true << QList<bool>{false, true, false, true, true};
+    QTest::newRow("recording") << true << false << QList<bool>{false, false, false, true, false};
+    QTest::newRow("both") << true << true << QList<bool>{false, false, false, true, false};
+}
+
+void TestPTZControlWnd::patternAndPatrolButtons()
+{
+    QFETCH(bool, recording);
+    QFETCH(bool, running);
+    QFETCH(QList<bool>, enabled);
+    CPanel panel;
+    Ui::CPTZControlClass* pUi = panel.Ui();
+    panel.Control()->SetPatternRecordState(recording);
+    panel.Control()->SetPatternRunState(running);
+    panel.Control()->SetPatrolRunState(running);
+    panel->UpdatePatternButtons();
+    panel->UpdatePatrolButtons();
+    const QList<bool> lstEnabled{pUi->m_pBtnPatternRun->isEnabled(), pUi->m_pBtnPatternStop->isEnabled(),
+                                 pUi->m_pBtnPatternStart->isEnabled(), pUi->m_pBtnPatternEnd->isEnabled(),
+                                 pUi->combPatternID->isEnabled()};
+    QCOMPARE(lstEnabled, enabled);
+    QCOMPARE(pUi->btnClearCurrentPattern->isEnabled(), enabled.last());
+    QCOMPARE(pUi->btnClearAllPattern->isEnabled(), enabled.last());
+    QCOMPARE(pUi->m_pBtnPatrolRun->isEnabled(), !running);
+    QCOMPARE(pUi->m_pBtnPatrolStop->isEnabled(), running);
 }
 
 void TestPTZControlWnd::deicing_data()
