@@ -89,6 +89,9 @@ private slots:
     void modeButtonsAndHooks();
     void togglesFlipOnSuccessOnlyAndReachEveryPanel();
     void oneTouchFlipsOnSuccessOnly();
+    void wiperWithoutStatusDoesNotSwing();
+    void patternAndPatrolButtons_data();
+    void patternAndPatrolButtons();
     void deicing_data();
     void deicing();
     void bindingReadsAbilitiesOnceAndKeepsQuiet_data();
@@ -539,35 +542,91 @@ void TestPTZControlWnd::oneTouchFlipsOnSuccessOnly()
     }
 }
 
+void TestPTZControlWnd::wiperWithoutStatusDoesNotSwing()
+{
+    for (bool bNoStatus : {false, true}) {
+        PtzTest::LoadDome(101, [bNoStatus](sim::SitePtz& ptz) {
+            if (bNoStatus) {
+                ptz.lstWiperStatus = QStringList{"false"};
+            }
+        });
+        CPanel panel;
+        QPushButton* pWiper = panel.Ui()->m_pBtnWiper;
+        pWiper->click();
+        QVERIFY(panel.Control()->GetWiperState());
+        const bool bPhase = pWiper->isCheckable();
+        panel->OnUpdateWiperIcon();
+        QCOMPARE(pWiper->isCheckable() == bPhase, bNoStatus);
+    }
+}
+
+void TestPTZControlWnd::patternAndPatrolButtons_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("running");
+    // Enabled: run, stop, start recording, stop recording, the ids and clear buttons.
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::newRow("neither") << false << false << QList<bool>{true, false, true, true, true};
+    QTest::newRow("running") << false << true << QList<bool>{false, true, false, true, true};
+    QTest::newRow("recording") << true << false << QList<bool>{false, false, false, true, false};
+    QTest::newRow("both") << true << true << QList<bool>{false, false, false, true, false};
+}
+
+void TestPTZControlWnd::patternAndPatrolButtons()
+{
+    QFETCH(bool, recording);
+    QFETCH(bool, running);
+    QFETCH(QList<bool>, enabled);
+    CPanel panel;
+    Ui::CPTZControlClass* pUi = panel.Ui();
+    panel.Control()->SetPatternRecordState(recording);
+    panel.Control()->SetPatternRunState(running);
+    panel.Control()->SetPatrolRunState(running);
+    panel->UpdatePatternButtons();
+    panel->UpdatePatrolButtons();
+    const QList<bool> lstEnabled{pUi->m_pBtnPatternRun->isEnabled(), pUi->m_pBtnPatternStop->isEnabled(),
+                                 pUi->m_pBtnPatternStart->isEnabled(), pUi->m_pBtnPatternEnd->isEnabled(),
+                                 pUi->combPatternID->isEnabled()};
+    QCOMPARE(lstEnabled, enabled);
+    QCOMPARE(pUi->btnClearCurrentPattern->isEnabled(), enabled.last());
+    QCOMPARE(pUi->btnClearAllPattern->isEnabled(), enabled.last());
+    QCOMPARE(pUi->m_pBtnPatrolRun->isEnabled(), !running);
+    QCOMPARE(pUi->m_pBtnPatrolStop->isEnabled(), running);
+}
+
 void TestPTZControlWnd::deicing_data()
 {
-    // on: the heater is on before the click; answer: the device's answer to
+    // camera: the panel's; on: the heater is on before the click; answer: the device's answer to
     // the switch (-1: the call fails); confirm: the answer to the question.
+    QTest::addColumn<int>("camera");
     QTest::addColumn<bool>("on");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("confirm");
     QTest::addColumn<bool>("onAfter");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("on 0") << false << 0 << 1 << true << QString();
-    QTest::newRow("on 3001") << false << 3001 << 1 << false << "message:Manual de-icing heater is not supported";
-    QTest::newRow("on 3003") << false << 3003 << 1 << false << "message:Failed to enable manual de-icing heater.";
-    QTest::newRow("on other") << false << -1 << 1 << false << "notice:Failed to enable manual de-icing heater.";
-    QTest::newRow("on refused") << false << 0 << 0 << false << QString();
-    QTest::newRow("off 0") << true << 0 << 1 << false << QString();
-    QTest::newRow("off 3001") << true << 3001 << 1 << true << "message:The de-icing heater is only supported";
-    QTest::newRow("off 3003") << true << 3003 << 1 << true << "box:controls PTZ failed.";
-    QTest::newRow("off other") << true << -1 << 1 << true << "box:controls PTZ failed.";
+    QTest::newRow("on 0") << 101 << false << 0 << 1 << true << QString();
+    QTest::newRow("on 3001") << 101 << false << 3001 << 1 << false << "message:Manual de-icing heater is not supported";
+    QTest::newRow("on 3003") << 101 << false << 3003 << 1 << false << "message:Failed to enable manual de-icing heater.";
+    QTest::newRow("on other") << 101 << false << -1 << 1 << false << "notice:Failed to enable manual de-icing heater.";
+    // Camera 102 is no dome: the library refuses every call (-1).
+    QTest::newRow("on, no dome") << 102 << false << 0 << 1 << false << "notice:Failed to enable manual de-icing heater.";
+    QTest::newRow("on refused") << 101 << false << 0 << 0 << false << QString();
+    QTest::newRow("off 0") << 101 << true << 0 << 1 << false << QString();
+    QTest::newRow("off 3001") << 101 << true << 3001 << 1 << true << "message:The de-icing heater is only supported";
+    QTest::newRow("off 3003") << 101 << true << 3003 << 1 << true << "box:controls PTZ failed.";
+    QTest::newRow("off other") << 101 << true << -1 << 1 << true << "box:controls PTZ failed.";
 }
 
 void TestPTZControlWnd::deicing()
 {
+    QFETCH(int, camera);
     QFETCH(bool, on);
     QFETCH(int, answer);
     QFETCH(int, confirm);
     QFETCH(bool, onAfter);
     QFETCH(QString, shown);
-    CPanel panel;
-    CPanel other;
+    CPanel panel(camera);
+    CPanel other(camera);
     QPushButton* pButton = panel.Ui()->m_pBtnDeicing;
     if (on) {
         PtzTest::AnswerQuestion(1);
