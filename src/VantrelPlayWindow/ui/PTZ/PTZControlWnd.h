@@ -233,6 +233,8 @@ public:
     unsigned int GetCameraID();
     // SyncState kind 5: preset iPresetNum changed in a panel of the camera.
     void RefreshPresetRow(int iPresetNum);
+    // Calls the preset of a table row (the run button, a double click).
+    void CallPresetOfRow(const QModelIndex& miIndex);
     // End of the presets tab ---------------------------------------------
 
     // Patrols tab -------------------------------------------------------
