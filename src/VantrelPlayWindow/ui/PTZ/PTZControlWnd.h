@@ -256,6 +256,35 @@ public:
     // Stops the running patrol (command 38; the fisheye signal) without
     // asking the operator's right: a part of another gesture.
     void StopPatrol();
+    // A point as the patrol table shows it.
+    struct PatrolPointRow
+    {
+        int iPreset = 0;
+        QString strName;
+        int iDwell = 0;
+        int iSpeed = 0;
+    };
+    // The device's number of the chosen route; 0 when none is chosen or
+    // its number is no route a command can carry (1..255).
+    int CurrentPatrolRoute() const;
+    // The most points a route of the camera takes (at most 255).
+    int MaxPatrolPoints() const;
+    // Runs the point dialog for a new point (iRow -1) or for row iRow until
+    // it is confirmed with a dwell and a speed or closed; true with the
+    // input when confirmed with a preset.
+    bool ExecPatrolPointDialog(int iRow, QString* pName, int* pPreset, int* pDwell, int* pSpeed);
+    // Writes each point after iRow one place earlier, then clears the last
+    // place; false at the first call the device refuses. *pRows (the
+    // route's points) follows what was written.
+    bool MovePatrolPointsUp(int iRow, std::vector<PatrolPointRow>* pRows);
+private slots:
+    // The point dialog's confirmation: the input read while the dialog is
+    // open; an empty dwell or speed keeps it open with a notice.
+    void OnPatrolPointConfirmed();
+private:
+    // The input of the last confirmed point dialog.
+    PatrolPointRow m_patrolPointInput;
+public:
     // End of the patrols tab ---------------------------------------------
 
     // Patterns tab ------------------------------------------------------
@@ -263,6 +292,12 @@ public:
     // Stops the running pattern (command 44) without asking the operator's
     // right: a part of another gesture.
     void StopPattern();
+    // The chosen pattern id; false when the id list is empty.
+    bool SelectedPatternId(int* pId) const;
+    // Command 35 for the id; the recording state cleared when done.
+    void EndPatternRecording(int iId);
+    // The operator's confirmation of a clearing.
+    bool ConfirmPatternDeletion();
     // End of the patterns tab --------------------------------------------
 
 signals:
