@@ -212,6 +212,82 @@ struct SiteTracking
     bool bEnabled = false;      // tracking on at start
 };
 
+// A preset position a PTZ dome holds when the site starts: its number, the
+// name the device keeps for it and the view it recalls (pan and tilt -1..1,
+// zoom 1 and more, as the picture's PTZ view).
+struct SitePtzPreset
+{
+    int nNumber = 1;
+    QString strName;
+    double dPan = 0.0;
+    double dTilt = 0.0;
+    double dZoom = 1.0;
+};
+
+// The PTZ side of a camera: whether it is a dome, what its device reports of
+// its PTZ abilities and how it answers the PTZ commands that only keep state.
+// The defaults describe a fixed camera.
+struct SitePtz
+{
+    bool bPtz = false;          // a PTZ dome (every PTZ command of a fixed camera is refused)
+    // The PTZ ability read: 0 answers (a fixed camera: 23, the device does not
+    // know the request); any other code fails the read with it.
+    int nAbilityError = 0;
+
+    // Presets: the preset-number range 1..nPresetMax (0: the ability gives
+    // none), and the name length the device keeps (bPresetNameFromDevice:
+    // the ability gives the value, the names are read from the device).
+    int nPresetMax = 0;
+    bool bPresetNameFromDevice = false;
+    int nPresetNameLength = 32;
+    // Preset numbers that may not serve as patrol points (bExcludedPresets:
+    // the ability gives the list, which may be empty).
+    bool bExcludedPresets = false;
+    QList<int> lstExcludedPresets;
+    QList<SitePtzPreset> lstPresets; // presets held at start
+
+    // Patrols: the route range nPatrolRouteMin..nPatrolRouteMin + nPatrolRoutes - 1
+    // (nPatrolRoutes 0: the ability gives no range), the maximum number of
+    // points of a route (bPatrolPointMax: the ability gives nPatrolPointMax),
+    // the dwell (seconds) and speed ranges and defaults (a default of 0: none).
+    int nPatrolRoutes = 0;
+    int nPatrolRouteMin = 1;
+    bool bPatrolPointMax = false;
+    int nPatrolPointMax = 32;
+    bool bDwellRange = false;
+    int nDwellMin = 1;
+    int nDwellMax = 120;
+    int nDwellDefault = 0;
+    bool bSpeedRange = false;
+    int nSpeedMin = 1;
+    int nSpeedMax = 40;
+    int nSpeedDefault = 0;
+
+    // Patterns: the id range nPatternMin..nPatternMax (both 0: the ability
+    // gives none; a lower bound above the upper one is kept as given) and the
+    // operations the device names ("delete", "deleteAll"; empty: none given).
+    int nPatternMin = 0;
+    int nPatternMax = 0;
+    QStringList lstPatternOperations;
+
+    // 3D PTZ: the device's basic capability and the channel's dynamic ability.
+    bool b3DPtz = false;
+    bool b3DPtzChannel = false;
+    bool bRegionalExposure = false;
+    bool bRegionalFocus = false;
+    bool bSynchronizeFOV = false;
+    bool bManualFaceSnap = false;     // the device supports the manual face snap
+    int nDeicingAnswer = 0;           // answer to a manual de-icing switch: 0 done, 3001, 3003, ...
+    QStringList lstWiperStatus;       // the remove-wiper-status option values (empty: the ability gives none)
+
+    // What the host reports of the camera: its device kind (0 ordinary, 5,
+    // 100 a camera of the cloud service; a camera of a cloud device, kind 4,
+    // is 100 unless the file says otherwise) and its type code (47 an
+    // eagle-eye camera; 0: the camera's "deviceType").
+    int nDeviceKind = 0;
+    int nTypeCode = 0;
+};
+
 struct SiteCamera
 {
     int nId = -1;
@@ -252,6 +328,7 @@ struct SiteCamera
     SiteZoomParam zoom;        // the zero-channel zoom parameter (bZeroChannel cameras)
     SiteAlarmHost alarmHost;   // the alarm-host outputs of the camera's device
     SiteTracking tracking;
+    SitePtz ptz;               // the PTZ dome (a fixed camera by default)
     bool bManualThermometry = false; // the device measures at a clicked point
     // Where a click can be measured (fractions of the picture); a click
     // outside fails with the device's "out of the field" error.
