@@ -433,6 +433,129 @@ public:
         return strError.isEmpty();
     }
 
+    // A range [low, high] of whole numbers, each in nMin..nMax; bOrdered: low
+    // must not exceed high. False (no failure) when the key is absent.
+    bool Range(const QJsonObject& o, const char* szKey, const QString& strWhere, int* pLow, int* pHigh, int nMin,
+               int nMax, bool bOrdered)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        if (v.isUndefined() || v.isNull()) {
+            return false;
+        }
+        const QString strSub = strWhere + QLatin1Char('.') + QLatin1String(szKey);
+        const QJsonArray arr = v.toArray();
+        if (!v.isArray() || arr.size() != 2) {
+            return Fail(strWhere, QStringLiteral("\"%1\" must be a list [low, high], not %2").arg(QLatin1String(szKey), Describe(v)));
+        }
+        int nLow = 0;
+        int nHigh = 0;
+        if (!WholeNumber(arr.at(0), strSub + QStringLiteral("[0]"), QString(), &nLow, nMin, nMax)
+            || !WholeNumber(arr.at(1), strSub + QStringLiteral("[1]"), QString(), &nHigh, nMin, nMax)) {
+            return false;
+        }
+        if (bOrdered && nLow > nHigh) {
+            return Fail(strSub, QStringLiteral("the low end %1 is above the high end %2").arg(nLow).arg(nHigh));
+        }
+        *pLow = nLow;
+        *pHigh = nHigh;
+        return true;
+    }
+
+    // Whether szKey is given (not absent, not null).
+    static bool Given(const QJsonObject& o, const char* szKey)
+    {
+        const QJsonValue v = o.value(QLatin1String(szKey));
+        return !v.isUndefined() && !v.isNull();
+    }
+
+    // The camera's PTZ entry: a "ptz" object makes the camera a dome unless
+    // its "dome" is false. Without "deviceKind" a camera of a cloud device
+    // (kind 4) is a camera of the cloud service (100).
+    bool CameraPtz(const QJsonObject& o, const QString& strWhere, SiteCamera* pCam)
+    {
+        constexpr int kCloudDeviceKind = 4;
+        constexpr int kCloudServiceKind = 100;
+        SitePtz& ptz = pCam->ptz;
+        QJsonObject sub;
+        if (!OptionalObject(o, "ptz", strWhere, &sub)) {
+            if (!strError.isEmpty()) return false;
+            if (pCam->nKind == kCloudDeviceKind) ptz.nDeviceKind = kCloudServiceKind;
+            return true;
+        }
+        const QString strSub = strWhere + QStringLiteral(".ptz");
+        ptz.bPtz = true;
+        Bool(sub, "dome", strSub, &ptz.bPtz);
+        Int(sub, "abilityError", strSub, &ptz.nAbilityError, false, 0);
+        Int(sub, "presetMax", strSub, &ptz.nPresetMax, false, 0, 65535);
+        ptz.bPresetNameFromDevice = Given(sub, "presetNameLength");
+        Int(sub, "presetNameLength", strSub, &ptz.nPresetNameLength, false, 0, 255);
+        ptz.bExcludedPresets = Given(sub, "excludedPresets");
+        QJsonArray arr;
+        Array(sub, "excludedPresets", strSub, &arr);
+        for (int k = 0; k < arr.size() && strError.isEmpty(); ++k) {
+            int nPreset = 0;
+            if (WholeNumber(arr.at(k), strSub + QStringLiteral(".excludedPresets[%1]").arg(k), QString(), &nPreset, 1, 65535)) {
+                ptz.lstExcludedPresets.append(nPreset);
+            }
+        }
+        Int(sub, "patrolRoutes", strSub, &ptz.nPatrolRoutes, false, 0, 65535);
+        Int(sub, "patrolRouteMin", strSub, &ptz.nPatrolRouteMin, false, 0, 65535);
+        ptz.bPatrolPointMax = Given(sub, "patrolPointMax");
+        Int(sub, "patrolPointMax", strSub, &ptz.nPatrolPointMax, false, 0, 65535);
+        if (!strError.isEmpty()) return false;
+        ptz.bDwellRange = Range(sub, "dwellRange", strSub, &ptz.nDwellMin, &ptz.nDwellMax, 0, 65535, true);
+        Int(sub, "dwellDefault", strSub, &ptz.nDwellDefault, false, 1, 65535);
+        if (!strError.isEmpty()) return false;
+        ptz.bSpeedRange = Range(sub, "speedRange", strSub, &ptz.nSpeedMin, &ptz.nSpeedMax, 0, 65535, true);
+        Int(sub, "speedDefault", strSub, &ptz.nSpeedDefault, false, 1, 65535);
+        if (!strError.isEmpty()) return false;
+        // A device may report a lower bound above the upper one: kept as given.
+        Range(sub, "patternRange", strSub, &ptz.nPatternMin, &ptz.nPatternMax, 0, INT_MAX, false);
+        StringList(sub, "patternOperations", strSub, &ptz.lstPatternOperations);
+        Bool(sub, "3d", strSub, &ptz.b3DPtz);
+        Bool(sub, "3dChannel", strSub, &ptz.b3DPtzChannel);
+        Bool(sub, "regionalExposure", strSub, &ptz.bRegionalExposure);
+        Bool(sub, "regionalFocus", strSub, &ptz.bRegionalFocus);
+        Bool(sub, "synchronizeFov", strSub, &ptz.bSynchronizeFOV);
+        Bool(sub, "manualFaceSnap", strSub, &ptz.bManualFaceSnap);
+        Int(sub, "deicingAnswer", strSub, &ptz.nDeicingAnswer, false, 0);
+        StringList(sub, "wiperStatus", strSub, &ptz.lstWiperStatus);
+        if (pCam->nKind == kCloudDeviceKind) ptz.nDeviceKind = kCloudServiceKind;
+        Int(sub, "deviceKind", strSub, &ptz.nDeviceKind, false, 0);
+        Int(sub, "typeCode", strSub, &ptz.nTypeCode, false, 0);
+        if (!strError.isEmpty()) return false;
+
+        // The presets the dome holds at start, numbered within its range.
+        const int nPresetMax = ptz.nPresetMax > 0 ? ptz.nPresetMax : 255;
+        Array(sub, "presets", strSub, &arr);
+        QSet<int> setNumbers;
+        for (int k = 0; k < arr.size() && strError.isEmpty(); ++k) {
+            const QString strPresetWhere = strSub + QStringLiteral(".presets[%1]").arg(k);
+            QJsonObject op;
+            if (!Object(arr.at(k), strPresetWhere, &op)) break;
+            SitePtzPreset preset;
+            float fPan = 0.0f;
+            float fTilt = 0.0f;
+            float fZoom = 1.0f;
+            Int(op, "number", strPresetWhere, &preset.nNumber, true, 1, nPresetMax);
+            String(op, "name", strPresetWhere, &preset.strName, false);
+            Number(op, "pan", strPresetWhere, &fPan, -1.0, 1.0);
+            Number(op, "tilt", strPresetWhere, &fTilt, -1.0, 1.0);
+            Number(op, "zoom", strPresetWhere, &fZoom, 1.0, 32.0);
+            if (!strError.isEmpty()) break;
+            if (setNumbers.contains(preset.nNumber)) {
+                Fail(strPresetWhere, QStringLiteral("preset %1 is given twice").arg(preset.nNumber));
+                break;
+            }
+            setNumbers.insert(preset.nNumber);
+            preset.dPan = fPan;
+            preset.dTilt = fTilt;
+            preset.dZoom = fZoom;
+            ptz.lstPresets.append(preset);
+        }
+        return strError.isEmpty();
+    }
+
     // What a camera carries for playback; nNow resolves tags given by "ago".
     bool CameraPlayback(const QJsonObject& o, const QString& strWhere, qint64 nNow, SiteCamera* pCam)
     {
@@ -702,6 +825,7 @@ bool CSiteLoader::LoadFromJson(const QByteArray& json, SiteData* pData, QString*
             cam.lstOutages.append(outage);
         }
         if (r.strError.isEmpty()) r.CameraLiveTools(o, strWhere, &cam);
+        if (r.strError.isEmpty()) r.CameraPtz(o, strWhere, &cam);
         if (r.strError.isEmpty()) r.CameraPlayback(o, strWhere, nNow, &cam);
         if (!r.strError.isEmpty() || !uniqueGuid(cam.strGuid, strWhere)) break;
         if (cam.strChannelGuid.isEmpty()) {

@@ -28,6 +28,7 @@ public:
         bool bSecondFeatureSearch = false;
         bool bFishEyeRecord = false;
         bool bCheckInfo = false;
+        bool b3DPtz = false;
         std::vector<VideoResolutionEntryOfPlayConvert> vecConvertPlayResolution;
     };
     // What a device reports of one of its channels.

@@ -3,6 +3,7 @@
 
 #include "CameraStruct.h"
 #include "IAbstractChannel.h"
+#include "IPTZState.h"
 
 namespace vantreldesk {
 
@@ -48,6 +49,23 @@ public:
     // setter stores a new link for the camera.
     virtual unsigned int GetLinkageAccessPoint() const { return kNoLinkageAccessPoint; }
     virtual void SetLinkageAccessPoint(unsigned int /*nDoorId*/) {}
+
+    // The kind of the camera's device as the host classifies it: 0 an
+    // ordinary device, kDeviceKindCloud a camera of the cloud service (5:
+    // another kind whose patrol routes cannot be read).
+    static constexpr int kDeviceKindCloud = 100;
+    virtual int GetDeviceKind() const { return 0; }
+    // The camera's type code is GetDeviceType() (47: an eagle-eye camera).
+
+    // The two texts that identify the camera's device to the capability
+    // library's cache (with the channel number for a channel's entries).
+    virtual std::string GetDeviceIdentityA() const { return GetDeviceGUID(); }
+    virtual std::string GetDeviceIdentityB() const { return std::to_string(GetDeviceID()); }
+
+    // The PTZ state the host keeps for the camera, shared by every camera
+    // object of the same id and owned by the host; null when the host keeps
+    // none. Fetch it at each use.
+    virtual IPTZState* GetPTZState() const { return nullptr; }
 
     // The eagle-eye playback record the camera keeps for its recorded video
     // (enable value and rotation; all zero until one is kept).

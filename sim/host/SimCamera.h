@@ -11,7 +11,7 @@ struct SiteCamera;
 class CSimCamera : public vantreldesk::ICamera
 {
 public:
-    explicit CSimCamera(int nCameraId) : m_nCameraId(nCameraId) {}
+    explicit CSimCamera(int nCameraId);
     // The site's camera nCameraId, null when the site has none; a camera on
     // a cloud device (kCloudDeviceKind) is a CSimTelunoCamera.
     static CSimCamera* Create(int nCameraId);
@@ -32,10 +32,22 @@ public:
     // replaces it for the rest of the process (journalled).
     unsigned int GetLinkageAccessPoint() const override;
     void SetLinkageAccessPoint(unsigned int nDoorId) override;
+    // The site's PTZ entry: the device kind ("ptz.deviceKind"; a camera of
+    // a cloud device is kDeviceKindCloud) and the host's PTZ state of the
+    // camera id, the same object for every camera object of that id.
+    int GetDeviceKind() const override;
+    vantreldesk::IPTZState* GetPTZState() const override;
+
     // The kept eagle-eye playback record (zeros at first); the setter is
     // journalled as "ICamera::SetEagleEyePlayBackParam" with the values.
     vantreldesk::IAbstractChannel::EagleEyePlayBackStruct GetEagleEyePlayBackParam() const override;
     void SetEagleEyePlayBackParam(const vantreldesk::IAbstractChannel::EagleEyePlayBackStruct& struParam) override;
+
+    // The site's camera on channel nChannelNo of the device logged in as
+    // nLoginId: 0 (Featurix::CDeviceAnswers::kErrorNone) and the camera, or
+    // kErrorNoSuchChannel (the device has no such channel) or
+    // kErrorNotLoggedIn (no device of the site has that login).
+    static int FindChannelCamera(int nLoginId, int nChannelNo, SiteCamera* pCamera);
 
     // The device a camera is a channel of: its controller, or for a camera
     // without one an encoder of its own, "ENC-" and the camera's GUID.

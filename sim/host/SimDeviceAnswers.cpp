@@ -71,6 +71,7 @@ int CSimDeviceAnswers::Device(int nLoginId, DeviceValues& values)
         v.bSecondFeatureSearch |= p.featureSearch2;
         v.bFishEyeRecord |= p.fisheyeRecord;
         v.bCheckInfo |= c.streamKey.checkInfo;
+        v.b3DPtz |= c.ptz.bPtz && c.ptz.b3DPtz;
         for (const QString& str : p.convertResolutions) {
             if (!lstResolutions.contains(str)) lstResolutions << str;
         }
