@@ -8,7 +8,7 @@
 // result). A script of the call's name makes it fail (false: the general
 // reason; a text: that reason), with the host's last error and
 // GetLastError set. Without a camera, or for a camera the site lacks,
-// every call fails the same way.
+// every call fails the same way. The lists go when the site is replaced.
 //
 // A cruise path has fixed point slots: a slot keeps its place when an
 // earlier one is removed, and GetAllCruisePaths hands a path's slots up to
@@ -96,6 +96,9 @@ public:
 
     // The error of this object's last failed call (kErrorNone after a success).
     int GetLastError() const;
+
+    // Forgets every camera's presets and cruise paths (as a new site does).
+    static void ClearAll();
 
 private:
     int m_nCameraId = -1;

@@ -4,11 +4,21 @@
 // patterns, the tool functions), sent to the camera set with SetStream.
 //
 // Every call is journalled (library "Livora", calls
-// "Livora::CPTZCtrlStream::<name>", the arguments by name, the result).
+// "Livora::CPTZCtrlStream::<name>", the arguments by name, the result: the
+// bool, or the code of the calls that answer one). Every entry carries
+// "cameraId" (-1: none bound); the others are the parameters' names without
+// their type prefix: "command", "stop", "speed" (and "session" for the
+// cloud form; the 3D form of Control has "panSpeed", "tiltSpeed",
+// "zoomSpeed" and "stop"), "preset" (PresetTeluno adds "answeredPreset"),
+// "route", "point", "value", "flag" (GetCruise adds "points", the used
+// slots), "id", "xTop" ... "counter", "startX" ... "endY", "type", "open",
+// "start", "count" (SetPresetName adds "presets" and "names").
 // A script of the call's name makes it fail: false refuses it with the
-// library's general reason, a text with that reason (an int answers that
-// code where the call returns one); the host's last error and GetLastError
-// then tell why. Without a camera, or for a camera that is no PTZ dome,
+// library's general reason, a text with that reason; the host's last error
+// and GetLastError then tell why. An int answers that code where the call
+// returns one (the de-icing and linkage calls; PresetTeluno: the number the
+// device gives); a QByteArray is the record GetCruise or GetPresetName
+// fills (its bytes, the rest zero), for records a test builds by hand. Without a camera, or for a camera that is no PTZ dome,
 // every call fails (false; the code calls answer -1) with the last error set.
 //
 // The simulated dome of the camera carries the commands out: a direction or

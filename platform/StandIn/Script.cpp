@@ -21,11 +21,25 @@ void Script::SetAnswer(const QString& strCall, const QVariant& vValue, int nTime
     m_hashAnswers.insert(strCall, Answer{vValue, nTimes});
 }
 
+void Script::SetAnswerAfter(const QString& strCall, int nSkip, const QVariant& vValue, int nTimes)
+{
+    QMutexLocker lock(&m_mutex);
+    if (nTimes == 0) {
+        m_hashAnswers.remove(strCall);
+        return;
+    }
+    m_hashAnswers.insert(strCall, Answer{vValue, nTimes, nSkip > 0 ? nSkip : 0});
+}
+
 bool Script::TakeAnswer(const QString& strCall, QVariant* pValue)
 {
     QMutexLocker lock(&m_mutex);
     auto it = m_hashAnswers.find(strCall);
     if (it == m_hashAnswers.end()) {
+        return false;
+    }
+    if (it->nSkip > 0) {
+        --it->nSkip;
         return false;
     }
     if (pValue) {

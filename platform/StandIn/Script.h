@@ -16,6 +16,9 @@ public:
 
     // The next nTimes calls (every call when nTimes < 0) answer vValue.
     void SetAnswer(const QString& strCall, const QVariant& vValue, int nTimes = -1);
+    // The same, after the next nSkip calls have gone by unscripted: a test
+    // makes the third of a run of calls fail with SetAnswerAfter(call, 2, false).
+    void SetAnswerAfter(const QString& strCall, int nSkip, const QVariant& vValue, int nTimes = 1);
     // Takes one scripted answer; false when none is scripted.
     bool TakeAnswer(const QString& strCall, QVariant* pValue);
     bool HasAnswer(const QString& strCall) const;
@@ -44,7 +47,7 @@ public:
 
 private:
     Script() = default;
-    struct Answer { QVariant vValue; int nTimes = -1; };
+    struct Answer { QVariant vValue; int nTimes = -1; int nSkip = 0; };
     mutable QMutex m_mutex;
     QHash<QString, Answer> m_hashAnswers;
     QHash<QString, int> m_hashDelays;

@@ -149,11 +149,32 @@ QImage CFrameRenderer::Render(int nCameraId, qint64 nUtcMs, QSize size, const Pt
             painter.drawText(rectText.translated(ptShadow), Qt::AlignLeft | Qt::AlignVCenter, camera.strName);
             painter.drawText(rectText.translated(ptShadow), Qt::AlignRight | Qt::AlignVCenter, strClock);
         }
+        if (camera.ptz.bPtz) {
+            // Where the dome looks, in the bottom right corner.
+            const QRect rectCorner(nText / 2, sizeImage.height() - nText * 2, sizeImage.width() - nText,
+                                   nText + nText / 2);
+            for (const QPoint& ptShadow : {QPoint(1, 1), QPoint(0, 0)}) {
+                painter.setPen(ptShadow.isNull() ? Qt::white : Qt::black);
+                painter.drawText(rectCorner.translated(ptShadow), Qt::AlignRight | Qt::AlignVCenter,
+                                 PtzReadout(view));
+            }
+        }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     const quint32 nSeconds = static_cast<quint32>(qMax<qint64>(0, nUtcMs) / 1000);
     DrawStrip(painter, sizeImage, static_cast<quint16>(nCameraId), nSeconds);
     return image;
+}
+
+QString CFrameRenderer::PtzReadout(const PtzView& view)
+{
+    // Rounded first, so that a view a hair left of the centre reads +0.00.
+    auto rounded = [](double d, double dPlaces) {
+        const double dRounded = std::round(d * dPlaces) / dPlaces;
+        return dRounded == 0.0 ? 0.0 : dRounded;
+    };
+    return QString::asprintf("P %+.2f T %+.2f Z %.1f", rounded(view.dPan, 100.0), rounded(view.dTilt, 100.0),
+                             rounded(qMax(1.0, view.dZoom), 10.0));
 }
 
 bool CFrameRenderer::DecodeStrip(const QImage& frame, quint16* pCamera, quint32* pUtcSeconds)

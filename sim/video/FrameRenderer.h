@@ -5,9 +5,11 @@
 // object moving with the time, the linked door drawn open or shut. The top
 // 1/32 of the frame holds a code strip that names the camera and the second:
 // 48 cells from the left, each 1/96 of the width, black for 1, the camera id
-// (16 bits) then the UTC seconds (32 bits), high bit first.
+// (16 bits) then the UTC seconds (32 bits), high bit first. A PTZ dome's
+// frame shows its position in the bottom right corner (PtzReadout).
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <QtGlobal>
 
 namespace sim { namespace video {
@@ -36,6 +38,8 @@ public:
     // 192 pixels wide, two pixels a cell); false when the top of the image
     // holds none.
     static bool DecodeStrip(const QImage& frame, quint16* pCamera, quint32* pUtcSeconds);
+    // The position as a dome's frame shows it: "P +0.25 T -0.10 Z 2.0".
+    static QString PtzReadout(const PtzView& view);
 };
 
 }} // namespace sim::video

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <sim/Site.h>
+#include <sim/ptz/SimPtzDomes.h>
 
 #include "DisplayRegion.h"
 #include "LiveSink.h"
@@ -81,6 +82,18 @@ struct CLiveSource::Impl
 
 void CLiveSource::Impl::Produce(qint64 nUtcMs)
 {
+    if (camera.ptz.bPtz) {
+        // A dome's picture shows where the dome looks now.
+        ptz::DomePosition pos;
+        if (ptz::CSimPtzDomes::Instance().Position(nCameraId, &pos)) {
+            PtzView viewDome;
+            viewDome.dPan = pos.dPan;
+            viewDome.dTilt = pos.dTilt;
+            viewDome.dZoom = pos.dZoom;
+            std::lock_guard<std::mutex> lock(mutex);
+            view = viewDome;
+        }
+    }
     float arrCrop[4];
     PtzView viewNow;
     {
@@ -94,6 +107,9 @@ void CLiveSource::Impl::Produce(qint64 nUtcMs)
     // What the frame shows, for whoever checks it against the renderer.
     frame.setText(QStringLiteral("camera"), QString::number(nCameraId));
     frame.setText(QStringLiteral("utcMs"), QString::number(nUtcMs));
+    if (camera.ptz.bPtz) {
+        frame.setText(QStringLiteral("ptz"), CFrameRenderer::PtzReadout(viewNow));
+    }
     if (hooks.overlay) {
         QElapsedTimer timer;
         timer.start();

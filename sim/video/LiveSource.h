@@ -40,7 +40,8 @@ public:
     {
         std::function<void(int nCode, int nErrorModule, int nErrorCode)> notify; // worker thread
         // Worker thread, the frame at window size, before the sink; its texts
-        // "camera" and "utcMs" name what CFrameRenderer::Render drew.
+        // "camera" and "utcMs" name what CFrameRenderer::Render drew, and
+        // for a PTZ dome "ptz" the position its corner shows.
         std::function<void(QImage& frame)> overlay;
     };
 
@@ -58,7 +59,9 @@ public:
     bool IsRunning() const;
     // Fractions of the picture: (1, 1, 0, 0) or (-1, -1, -1, -1) for the whole picture.
     void SetDisplayRegion(float fLeft, float fTop, float fRight, float fBottom);
-    // Where a PTZ camera looks; the default view until set.
+    // Where a PTZ camera looks; the default view until set. The camera of a
+    // PTZ dome of the site (sim/ptz) looks where its dome looks: each frame
+    // sets the dome's position here.
     void SetPtzView(const PtzView& view);
     QSize PictureSize() const;           // the camera's resolution from the site
     int CameraId() const;
