@@ -150,14 +150,15 @@ QImage CFrameRenderer::Render(int nCameraId, qint64 nUtcMs, QSize size, const Pt
             painter.drawText(rectText.translated(ptShadow), Qt::AlignRight | Qt::AlignVCenter, strClock);
         }
         if (camera.ptz.bPtz) {
-            // Where the dome looks, in the bottom right corner.
-            const QRect rectCorner(nText / 2, sizeImage.height() - nText * 2, sizeImage.width() - nText,
-                                   nText + nText / 2);
-            for (const QPoint& ptShadow : {QPoint(1, 1), QPoint(0, 0)}) {
-                painter.setPen(ptShadow.isNull() ? Qt::white : Qt::black);
-                painter.drawText(rectCorner.translated(ptShadow), Qt::AlignRight | Qt::AlignVCenter,
-                                 PtzReadout(view));
-            }
+            // Where the dome looks, in the bottom right corner, on a dark
+            // plate that keeps it readable over the scene.
+            const QString strReadout = PtzReadout(view);
+            const QRect rectText = painter.fontMetrics().boundingRect(strReadout);
+            const QRect rectPlate(sizeImage.width() - nText / 2 - rectText.width() - nText / 2,
+                                  sizeImage.height() - nText * 2, rectText.width() + nText / 2, nText + nText / 2);
+            painter.fillRect(rectPlate, QColor(0, 0, 0, 150));
+            painter.setPen(Qt::white);
+            painter.drawText(rectPlate, Qt::AlignCenter, strReadout);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include <VantrelGUIToolkit/Singletons.h>
 #include <VantrelGUIToolkit/TextCodec.h>
@@ -10,6 +11,7 @@
 #include <Livora/PreviewICamera.h>
 #include <ViewBroker/IToolbarConfig.h>
 #include <vantreldesk/ICamera.h>
+#include <vantreldesk/IPTZState.h>
 
 #include "controller/LiveView/LiveManualThermometryData.h"
 #include "controller/LiveView/PreviewCycleWrapper.h"
@@ -48,6 +50,14 @@ const int kStreamKeyMargin = 1;
 // The host's camera operation right of PTZ control; the host reports a refusal to the operator itself.
 const int kRightPtz = 2;
 const int kShowRefusal = 1;
+
+// The parameter and speed of a pane's PTZ request: none (the panel takes its slider's speed).
+const int kNoPtzValue = -1;
+// The tracking type of a manual-track gesture (ball linkage brings its own).
+const int kManualTrackType = 0;
+// The panel's ball-linkage status read before the context menu shows.
+const int kLinkageStatusEnter = 0;
+const int kLinkageStatusLeave = 1;
 
 } // namespace
 
@@ -145,6 +155,17 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
 
     m_pLiveViewController = new CLiveViewController(this, m_pLiveViewWindow, m_pLiveViewMenuMgr, m_pControllerPlugin);
 
+    // The panoramic view's turns asked by a PTZ panel: each tick turns once and starts the next.
+    m_struEagleParam.pfValues = m_arrEagleValues;
+    m_pTimerAutoScan = new QTimer(this);
+    m_pTimerAutoScan->setObjectName(QStringLiteral("m_pTimerAutoScan"));
+    m_pTimerAutoScan->setSingleShot(true);
+    m_pTimerPtz = new QTimer(this);
+    m_pTimerPtz->setObjectName(QStringLiteral("m_pTimerPtz"));
+    m_pTimerPtz->setSingleShot(true);
+    connect(m_pTimerAutoScan, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerAutoScan);
+    connect(m_pTimerPtz, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerPTZControl);
+
     setMouseTracking(true);
     ApplySelectionName(kNotSelectedName);
     setFocusPolicy(Qt::StrongFocus);
@@ -178,6 +199,16 @@ CStreamPlayWindow::CStreamPlayWindow(const QList<int>& lstLiveViewActions, const
     connect(m_pOnScreenPtz, &COnScreenPtzController::SignalOnScreenPtzCtrl, this, &CStreamPlayWindow::OnPtzControl,
             Qt::QueuedConnection);
     connect(m_pOnScreenPtz, &COnScreenPtzController::SignalEZoomCtrl, this, &CStreamPlayWindow::OnEZoomControl,
+            Qt::QueuedConnection);
+    connect(m_pOnScreenPtz, &COnScreenPtzController::Signal3DPosition, this, &CStreamPlayWindow::On3DPositionControl,
+            Qt::QueuedConnection);
+    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalRegionalExposurePosition, this,
+            &CStreamPlayWindow::OnRegionalExposurePositionControl, Qt::QueuedConnection);
+    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalRegionalFocusPosition, this,
+            &CStreamPlayWindow::OnRegionalFocusPositionControl, Qt::QueuedConnection);
+    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalManualTrack, this, &CStreamPlayWindow::OnManualTrackControl,
+            Qt::QueuedConnection);
+    connect(m_pOnScreenPtz, &COnScreenPtzController::SignalBallLinkage, this, &CStreamPlayWindow::OnBallLinkageControl,
             Qt::QueuedConnection);
     connect(m_pOnScreenPtz, &COnScreenPtzController::SignalRestoreMouseCursor, this,
             &CStreamPlayWindow::OnRestoreMouseCursor, Qt::QueuedConnection);
@@ -619,12 +650,125 @@ void CStreamPlayWindow::OnEZoomControl(float fLefPer, float fTopPer, float fRigh
     }
 }
 
-void CStreamPlayWindow::OnPtzControl(CPTZControlWnd::PtzControlType /*enumCommand*/, bool /*bStop*/,
-                                     bool /*bNeedJudge3DPTZAbility*/)
+// A PTZ request of the on-screen controller. Each start asks the operator's right once and is
+// remembered until its stop: a window-PTZ press moving from cell to cell asks no more, and a stop goes
+// out only after an allowed start (a refused one sends nothing, the host told the operator).
+// Auto scan (the middle cell) has no stop: it asks each time and starts or stops by the camera's scan
+// state.
+void CStreamPlayWindow::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop,
+                                     bool bNeedJudge3DPTZAbility)
 {
-    // No PTZ panel is given to a pane: a request only asks the host for the operator's PTZ right, and a
-    // denied right is reported by the host.
-    CheckPtzRight();
+    if (enumCommand == CPTZControlWnd::PTZ_AUTO_SCAN) {
+        if (CheckPtzRight() && m_pPtzControlWnd) {
+            vantreldesk::ICamera* pCamera = GetPreviewCamera();
+            vantreldesk::IPTZState* pState = pCamera ? pCamera->GetPTZState() : nullptr;
+            const bool bRunning = pState && pState->GetAutoScanState();
+            m_pPtzControlWnd->PtzControl(enumCommand, bRunning, kNoPtzValue, kNoPtzValue, false,
+                                         m_pLiveViewController->GetTalkSession());
+        }
+        return;
+    }
+    if (bStop) {
+        const bool bStarted = m_enumPtzGesture == PtzGesture::Allowed;
+        m_enumPtzGesture = PtzGesture::None;
+        if (bStarted && m_pPtzControlWnd && GetPreviewCamera()) {
+            m_pPtzControlWnd->PtzControl(enumCommand, true, kNoPtzValue, kNoPtzValue, bNeedJudge3DPTZAbility,
+                                         m_pLiveViewController->GetTalkSession());
+        }
+        return;
+    }
+    if (m_enumPtzGesture == PtzGesture::None) {
+        m_enumPtzGesture = CheckPtzRight() ? PtzGesture::Allowed : PtzGesture::Refused;
+    }
+    if (m_enumPtzGesture == PtzGesture::Allowed && m_pPtzControlWnd && GetPreviewCamera()) {
+        m_pPtzControlWnd->PtzControl(enumCommand, false, kNoPtzValue, kNoPtzValue, bNeedJudge3DPTZAbility,
+                                     m_pLiveViewController->GetTalkSession());
+    }
+}
+
+void CStreamPlayWindow::On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
+{
+    if (CPTZControlWnd* pPanel = PtzPanelWithRight()) {
+        pPanel->SelZoomIn(iXStart, iYStart, iXEnd, iYEnd);
+    }
+}
+
+void CStreamPlayWindow::OnRegionalExposurePositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
+{
+    if (CPTZControlWnd* pPanel = PtzPanelWithRight()) {
+        pPanel->RegionalExposure(iXStart, iYStart, iXEnd, iYEnd);
+    }
+}
+
+void CStreamPlayWindow::OnRegionalFocusPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
+{
+    if (CPTZControlWnd* pPanel = PtzPanelWithRight()) {
+        pPanel->RegionalFocus(iXStart, iYStart, iXEnd, iYEnd);
+    }
+}
+
+void CStreamPlayWindow::OnManualTrackControl(float fStartX, float fStartY, float fEndX, float fEndY)
+{
+    if (CPTZControlWnd* pPanel = PtzPanelWithRight()) {
+        pPanel->ManualTrack(fStartX, fStartY, fEndX, fEndY, kManualTrackType);
+    }
+}
+
+void CStreamPlayWindow::OnBallLinkageControl(float fStartX, float fStartY, float fEndX, float fEndY, int iType)
+{
+    if (CPTZControlWnd* pPanel = PtzPanelWithRight()) {
+        pPanel->ManualTrack(fStartX, fStartY, fEndX, fEndY, iType);
+    }
+}
+
+bool CStreamPlayWindow::Control3DPosition(tagKB3DPTZCONTROL* pControl, bool bStop)
+{
+    CPTZControlWnd* pPanel = PtzPanelWithRight();
+    return pPanel && pPanel->Control3DPTZ(pControl, bStop);
+}
+
+CPTZControlWnd* CStreamPlayWindow::PtzPanelWithRight()
+{
+    if (!m_pPtzControlWnd || !CheckPtzRight()) {
+        return nullptr;
+    }
+    // The host's refusal box may have run events: the panel may have gone meanwhile.
+    return m_pPtzControlWnd;
+}
+
+void CStreamPlayWindow::SetPtzControlWnd(CPTZControlWnd* pWnd)
+{
+    if (!pWnd || !m_pOnScreenPtz || pWnd == m_pPtzControlWnd) {
+        return;
+    }
+    if (m_pPtzControlWnd) {
+        disconnect(m_pPtzControlWnd, nullptr, this, nullptr);
+    }
+    m_pPtzControlWnd = pWnd;
+    m_enumPtzGesture = PtzGesture::None;
+    m_pOnScreenPtz->SetControlWnd(pWnd);
+    connect(pWnd, &CPTZControlWnd::SignalEagleControl, this, &CStreamPlayWindow::OnEagleControl);
+    connect(pWnd, &CPTZControlWnd::SignalEagleControlStop, this, &CStreamPlayWindow::OnEagleControlStop);
+    connect(pWnd, &CPTZControlWnd::SignalEagleAutoScanClicked, this, &CStreamPlayWindow::OnEagleEagleAutoScan);
+}
+
+void CStreamPlayWindow::SyncBallLinkageState()
+{
+    if (!m_pPtzControlWnd || !m_pOnScreenPtz) {
+        return;
+    }
+    switch (m_pPtzControlWnd->GetLinkageStatus()) {
+    case kLinkageStatusEnter:
+        m_pLiveViewMenuMgr->SetBallLinkageActionState(true);
+        m_pOnScreenPtz->SetMode(Ptz::MODE_BALL_LINKAGE, true);
+        break;
+    case kLinkageStatusLeave:
+        m_pLiveViewMenuMgr->SetBallLinkageActionState(false);
+        m_pOnScreenPtz->SetMode(Ptz::MODE_NONE, false);
+        break;
+    default:
+        break;
+    }
 }
 
 bool CStreamPlayWindow::CheckPtzRight()

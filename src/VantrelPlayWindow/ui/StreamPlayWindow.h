@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QPolygon>
 #include <QRect>
 
@@ -32,6 +33,8 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QDropEvent;
+class QTimer;
+struct tagKB3DPTZCONTROL;
 
 class CLiveViewControllerPlugin;
 class CLiveViewPlaybackPlugin;
@@ -148,6 +151,17 @@ public:
     void SetEventTipText(const QString& strText);
     void DrawOnScreenOverlay(HDC hDc);
 
+    // The PTZ panel that the pane's PTZ requests go to (none by default). The on-screen controller is
+    // attached to it and its eagle-eye signals turn the pane's panoramic view; a null panel changes
+    // nothing. The pane keeps a guarded pointer: a panel that goes is no longer called.
+    void SetPtzControlWnd(CPTZControlWnd* pWnd);
+    CPTZControlWnd* GetPtzControlWnd() const { return m_pPtzControlWnd; }
+    // 3D PTZ of the previewed camera through the panel, after the operator's PTZ right.
+    bool Control3DPosition(tagKB3DPTZCONTROL* pControl, bool bStop);
+    // Before the context menu shows: the ball-linkage item and on-screen mode follow the panel's
+    // linkage status (0: linkage mode entered, 1: left); nothing without a panel or for another status.
+    void SyncBallLinkageState();
+
     // Live-view action steps.
     // The alarm host's electric lock and siren of the previewed camera's device: switched by the device,
     // the item follows on success; a failure is told with the device's error and keeps the item.
@@ -231,7 +245,14 @@ public slots:
     void OnUpdateLiveViewState(VantrelPlayWindow::CLiveViewEvent eventLiveView);
     void OnUpdateAlarmState(vantreldesk::StrGUID guidAlarmChannel, std::string strAlarmPID,
                             vantreldesk::Alarm::AlarmType enumAlarmType, bool bStart, QString strAlarmName);
+    // The on-screen controller's PTZ requests, handed to the PTZ panel after the operator's PTZ right on
+    // the previewed camera (auto scan starts or stops by the camera's scan state).
     void OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility);
+    void On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd);
+    void OnRegionalExposurePositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd);
+    void OnRegionalFocusPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd);
+    void OnManualTrackControl(float fStartX, float fStartY, float fEndX, float fEndY);
+    void OnBallLinkageControl(float fStartX, float fStartY, float fEndX, float fEndY, int iType);
     void OnEZoomControl(float fLefPer, float fTopPer, float fRightPer, float fBottomPer);
     void OnRestoreMouseCursor();
     void OnChangedToolBarHeight(int iChangedHeight);
@@ -246,6 +267,13 @@ public slots:
     void OnPlaybackRecord(bool bRecord);
     void OnPlaybackSpeedChanged(int iSpeed);
     void OnPlaybackResolutionChanged();
+    // The PTZ panel's eagle-eye requests: the panoramic view turns (zoom 11, 12; directions 21 to 28) at
+    // once and every 30 ms until the stop; auto scan turns it sideways every 30 ms until speed 0.
+    void OnEagleControl(int iCommand, int iSpeed);
+    void OnEagleControlStop();
+    void OnEagleEagleAutoScan(int iSpeed);
+    void OnTimerAutoScan();
+    void OnTimerPTZControl();
 
     // --- thermometry ---
 public:
@@ -322,6 +350,12 @@ private:
     void ToggleOnScreenMode(int nMode);
     // The operator's PTZ right on the camera previewed on the live window; false without one.
     bool CheckPtzRight();
+    // The PTZ panel when one is set and the operator may control the previewed camera's PTZ; null
+    // otherwise (the host tells a refusal).
+    CPTZControlWnd* PtzPanelWithRight();
+    // One optical-zoom wheel step through the panel (start, wait, stop, wait); false when the pane went
+    // during a wait.
+    bool WheelOpticalZoom(bool bZoomIn);
     bool IsZeroChannelPreviewed() const;
     // The pane's thermometric data: the display closed, the data unregistered from the controller.
     void CloseTemperatureDisplay();
@@ -404,4 +438,21 @@ private:
     bool m_bManualThermometryEnabled = false;
     bool m_bStateBarEnabled = true;
     int m_nFireInfoMode = 0;
+    // The PTZ panel (set by SetPtzControlWnd only).
+    QPointer<CPTZControlWnd> m_pPtzControlWnd;
+    // The operator's right asked for the PTZ start that runs until its stop.
+    enum class PtzGesture
+    {
+        None,
+        Allowed,
+        Refused,
+    };
+    PtzGesture m_enumPtzGesture = PtzGesture::None;
+    // The panel's eagle-eye requests: the two 30 ms timers, the auto-scan speed and the kept rotation
+    // (the four values that m_struEagleParam points to).
+    QTimer* m_pTimerAutoScan = nullptr;
+    QTimer* m_pTimerPtz = nullptr;
+    int m_nEagleSpeed = 0;
+    float m_arrEagleValues[tagTAVRIXSRTransformParam::kValueCount] = {};
+    tagTAVRIXSRTransformParam m_struEagleParam;
 };

@@ -2,6 +2,8 @@
 #include "ui/StreamPlayWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <VantrelGUIToolkit/Singletons.h>
@@ -369,9 +372,16 @@ void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
         return;
     }
     const QPoint ptDelta = pEvent->angleDelta();
-    if (ptDelta.y() != 0 && ptDelta.x() == 0 &&
-        Host()->IsEnableWheelControlZoom()) {
-        if (m_pLiveViewMenuMgr->IsActionOpened(Menu::ActionEZoom)) {
+    if (ptDelta.y() != 0 && ptDelta.x() == 0) {
+        const bool bZoomOpen = m_pLiveViewMenuMgr->IsActionOpened(Menu::ActionEZoom);
+        // Without the host's wheel zoom the wheel needs a PTZ panel: it zooms the camera while window
+        // PTZ, or the panel's 3D positioning or manual tracking, is open; else only digitally while the
+        // zoom item is open.
+        const bool bPanelPtz = m_pPtzControlWnd && (m_pLiveViewMenuMgr->IsActionOpened(Menu::ActionWindowPTZ) ||
+                                                    m_pPtzControlWnd->IsOpen3DPos() ||
+                                                    m_pPtzControlWnd->IsOpenManualTrack());
+        const bool bActs = Host()->IsEnableWheelControlZoom() || bPanelPtz || (m_pPtzControlWnd && bZoomOpen);
+        if (bActs && bZoomOpen) {
             const QPoint pt = m_pLiveViewWindow->mapFrom(this, pEvent->position().toPoint());
             if (ptDelta.y() > 0) {
                 m_pOnScreenPtz->DigitalZoomIn(pt);
@@ -379,25 +389,41 @@ void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
                 m_pOnScreenPtz->DigitalZoomOut(pt);
             }
             m_pOnScreenPtz->DoDigitalZoom();
-        } else {
-            // Optical zoom: a start and a stop, each after the operator's PTZ right; without a PTZ panel
-            // only the checks and the waits happen. Events are processed in the waits: the pane may go.
-            QPointer<CStreamPlayWindow> pGuard(this);
-            m_bWheelZoomActive = true;
-            CheckPtzRight();
-            VantrelGUIToolkit::qWait(kWheelStepWaitMs);
-            if (!pGuard) {
-                return;
-            }
-            CheckPtzRight();
-            VantrelGUIToolkit::qWait(kWheelStepWaitMs);
-            if (!pGuard) {
-                return;
-            }
-            m_bWheelZoomActive = false;
+        } else if (bActs && !WheelOpticalZoom(ptDelta.y() > 0)) {
+            return;
         }
     }
     QWidget::wheelEvent(pEvent);
+}
+
+// The start and the stop each ask the operator's PTZ right; the stop goes out after a start that went
+// out, whatever the second answer, so the lens never keeps moving. Without a panel only the checks and
+// the waits happen. Events are processed in the waits: the pane or the panel may go.
+bool CStreamPlayWindow::WheelOpticalZoom(bool bZoomIn)
+{
+    const CPTZControlWnd::PtzControlType enumCommand = bZoomIn ? CPTZControlWnd::PTZ_ZOOM_IN
+                                                               : CPTZControlWnd::PTZ_ZOOM_OUT;
+    QPointer<CStreamPlayWindow> pGuard(this);
+    m_bWheelZoomActive = true;
+    bool bStarted = false;
+    if (CheckPtzRight() && m_pPtzControlWnd) {
+        bStarted = true;
+        m_pPtzControlWnd->PtzControl(enumCommand, false, -1, -1, false, m_pLiveViewController->GetTalkSession());
+    }
+    VantrelGUIToolkit::qWait(kWheelStepWaitMs);
+    if (!pGuard) {
+        return false;
+    }
+    CheckPtzRight();
+    if (bStarted && m_pPtzControlWnd) {
+        m_pPtzControlWnd->PtzControl(enumCommand, true, -1, -1, false, m_pLiveViewController->GetTalkSession());
+    }
+    VantrelGUIToolkit::qWait(kWheelStepWaitMs);
+    if (!pGuard) {
+        return false;
+    }
+    m_bWheelZoomActive = false;
+    return true;
 }
 
 void CStreamPlayWindow::focusInEvent(QFocusEvent* pEvent)
@@ -485,6 +511,7 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
     if (pCamera) {
         m_pLiveViewMenuMgr->SetActionVisible(Menu::ActionFishEyeExpansion, true);
         m_pLiveViewMenuMgr->SetActionVisible(Menu::ActionBallLinkage, true);
+        SyncBallLinkageState();
     }
     auto* pDevice = pCamera
                         ? dynamic_cast<vantreldesk::IAbstractMorvDevice*>(Host()->GetIDeviceByGUID(pCamera->GetDeviceGUID()))
@@ -497,4 +524,114 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
     // The alarm host's items and the door items follow the device as the menu shows.
     OnGetOtherStatus();
     m_pLiveViewMenuMgr->PopupMenu(mapToGlobal(ptShow));
+}
+
+// ------------------------------------------------------------------ the panoramic view turned by a PTZ panel
+
+namespace {
+
+// Turning speeds of the panel's eagle-eye requests (speed 1 to 7): zoom and direction steps.
+const int kEagleSpeedMin = 1;
+const int kEagleSpeedMax = 7;
+const float kEagleZoomPerSpeed = 0.005f;
+const float kEagleZoomBase = 0.0025f;
+const float kEagleTurnPerSpeed = 0.00065f;
+const int kEagleTickMs = 30;
+
+// The panel's eagle-eye commands.
+enum EagleCommand
+{
+    EagleZoomIn = 11,
+    EagleZoomOut = 12,
+    EagleUp = 21,
+    EagleDown = 22,
+    EagleLeft = 23,
+    EagleRight = 24,
+    EagleUpLeft = 25,
+    EagleUpRight = 26,
+    EagleDownLeft = 27,
+    EagleDownRight = 28,
+};
+
+bool IsEagleSpeed(int nSpeed)
+{
+    const int nMagnitude = std::abs(nSpeed);
+    return nMagnitude >= kEagleSpeedMin && nMagnitude <= kEagleSpeedMax;
+}
+
+} // namespace
+
+void CStreamPlayWindow::OnEagleControl(int iCommand, int iSpeed)
+{
+    if (!m_bPanoramicView) {
+        return;
+    }
+    const float fSpeed = static_cast<float>(std::abs(iSpeed));
+    const bool bSpeed = IsEagleSpeed(iSpeed);
+    const float fZoom = bSpeed ? fSpeed * kEagleZoomPerSpeed + kEagleZoomBase : 0.0f;
+    const float fTurn = bSpeed ? fSpeed * kEagleTurnPerSpeed : 0.0f;
+    float& fHorizontal = m_arrEagleValues[tagTAVRIXSRTransformParam::ValueHorizontal];
+    float& fVertical = m_arrEagleValues[tagTAVRIXSRTransformParam::ValueVertical];
+    std::fill(std::begin(m_arrEagleValues), std::end(m_arrEagleValues), 0.0f);
+    switch (iCommand) {
+    case EagleZoomIn: m_arrEagleValues[tagTAVRIXSRTransformParam::ValueZoom] = fZoom; break;
+    case EagleZoomOut: m_arrEagleValues[tagTAVRIXSRTransformParam::ValueZoom] = -fZoom; break;
+    case EagleUp: fVertical = -fTurn; break;
+    case EagleDown: fVertical = fTurn; break;
+    case EagleLeft: fHorizontal = -fTurn; break;
+    case EagleRight: fHorizontal = fTurn; break;
+    case EagleUpLeft: fHorizontal = -fTurn; fVertical = -fTurn; break;
+    case EagleUpRight: fHorizontal = fTurn; fVertical = -fTurn; break;
+    case EagleDownLeft: fHorizontal = -fTurn; fVertical = fTurn; break;
+    case EagleDownRight: fHorizontal = fTurn; fVertical = fTurn; break;
+    default: break;
+    }
+    m_pTimerPtz->start(kEagleTickMs);
+    RotatePanoramicView(&m_struEagleParam);
+}
+
+void CStreamPlayWindow::OnTimerPTZControl()
+{
+    if (!m_bPanoramicView) {
+        return;
+    }
+    RotatePanoramicView(&m_struEagleParam);
+    m_pTimerPtz->start(kEagleTickMs);
+}
+
+void CStreamPlayWindow::OnEagleEagleAutoScan(int iSpeed)
+{
+    if (!m_bPanoramicView) {
+        return;
+    }
+    if (iSpeed == 0) {
+        m_pTimerAutoScan->stop();
+        return;
+    }
+    m_nEagleSpeed = iSpeed;
+    m_pTimerAutoScan->start(kEagleTickMs);
+}
+
+void CStreamPlayWindow::OnTimerAutoScan()
+{
+    if (!m_bPanoramicView) {
+        return;
+    }
+    float arrValues[tagTAVRIXSRTransformParam::kValueCount] = {};
+    arrValues[tagTAVRIXSRTransformParam::ValueHorizontal] =
+        IsEagleSpeed(m_nEagleSpeed) ? static_cast<float>(std::abs(m_nEagleSpeed)) * kEagleTurnPerSpeed : 0.0f;
+    tagTAVRIXSRTransformParam struParam;
+    struParam.pfValues = arrValues;
+    struParam.nReserved = 0;
+    RotatePanoramicView(&struParam);
+    m_pTimerAutoScan->start(kEagleTickMs);
+}
+
+// Both timers stop whether or not the view is still on: a tick after the view went does nothing anyway.
+void CStreamPlayWindow::OnEagleControlStop()
+{
+    m_nEagleSpeed = 0;
+    std::fill(std::begin(m_arrEagleValues), std::end(m_arrEagleValues), 0.0f);
+    m_pTimerAutoScan->stop();
+    m_pTimerPtz->stop();
 }

@@ -155,14 +155,75 @@ void COnScreenPtzController::SetEZoomState(bool bOpen)
     }
 }
 
-// The steps of modes 3, 4, 7 and 8 are the PTZ panel's, and mode 5 updates
-// its menu item only together with a panel; a pane has no panel yet, so
-// these modes have no steps of their own.
-void COnScreenPtzController::Set3DPositionState(bool) {}
-void COnScreenPtzController::SetManualTrackState(bool) {}
-void COnScreenPtzController::SetBallLinkageState(bool) {}
-void COnScreenPtzController::SetRegionalExposureState(bool) {}
-void COnScreenPtzController::SetRegionalFocusState(bool) {}
+// The steps of modes 3, 4, 7 and 8 are the attached PTZ panel's: its mode
+// flag and button look follow. Ball linkage also sets the menu item and the
+// device's linkage, only with both a menu manager and a panel. Without a
+// panel the steps are skipped.
+void COnScreenPtzController::Set3DPositionState(bool bOpen)
+{
+    if (m_pControlWnd) {
+        m_pControlWnd->SetOpen3DPos(bOpen);
+    }
+}
+
+void COnScreenPtzController::SetManualTrackState(bool bOpen)
+{
+    if (m_pControlWnd) {
+        m_pControlWnd->SetOpenManualTrack(bOpen);
+    }
+}
+
+void COnScreenPtzController::SetBallLinkageState(bool bOpen)
+{
+    if (!m_pControlWnd) {
+        return;
+    }
+    m_pControlWnd->SetOpenBallLinkage(bOpen);
+    if (m_pMenuMgr) {
+        m_pMenuMgr->SetBallLinkageActionState(bOpen);
+        m_pControlWnd->SetLinkageStatus(bOpen);
+    }
+}
+
+void COnScreenPtzController::SetRegionalExposureState(bool bOpen)
+{
+    if (m_pControlWnd) {
+        m_pControlWnd->SetOpenRegionalExposure(bOpen);
+    }
+}
+
+void COnScreenPtzController::SetRegionalFocusState(bool bOpen)
+{
+    if (m_pControlWnd) {
+        m_pControlWnd->SetOpenRegionalFocus(bOpen);
+    }
+}
+
+void COnScreenPtzController::SetControlWnd(CPTZControlWnd* pWnd)
+{
+    if (m_pControlWnd) {
+        disconnect(m_pControlWnd, &CPTZControlWnd::SignalPTZWndClosed, this,
+                   &COnScreenPtzController::OnPTZCtrlWndClose);
+        disconnect(m_pControlWnd, &CPTZControlWnd::SignalOpen3DPos, this,
+                   &COnScreenPtzController::On3DPositionChange);
+        disconnect(m_pControlWnd, &CPTZControlWnd::SignalOpenManualTrack, this,
+                   &COnScreenPtzController::OnManualTrackChange);
+        disconnect(m_pControlWnd, &CPTZControlWnd::SignalOpenRegionalExposure, this,
+                   &COnScreenPtzController::OnRegionalExposureChange);
+        disconnect(m_pControlWnd, &CPTZControlWnd::SignalOpenRegionalFocus, this,
+                   &COnScreenPtzController::OnRegionalFocusChange);
+    }
+    m_pControlWnd = pWnd;
+    if (!pWnd) {
+        return;
+    }
+    connect(pWnd, &CPTZControlWnd::SignalPTZWndClosed, this, &COnScreenPtzController::OnPTZCtrlWndClose);
+    connect(pWnd, &CPTZControlWnd::SignalOpen3DPos, this, &COnScreenPtzController::On3DPositionChange);
+    connect(pWnd, &CPTZControlWnd::SignalOpenManualTrack, this, &COnScreenPtzController::OnManualTrackChange);
+    connect(pWnd, &CPTZControlWnd::SignalOpenRegionalExposure, this,
+            &COnScreenPtzController::OnRegionalExposureChange);
+    connect(pWnd, &CPTZControlWnd::SignalOpenRegionalFocus, this, &COnScreenPtzController::OnRegionalFocusChange);
+}
 
 void COnScreenPtzController::OnPTZCtrlWndClose()
 {

@@ -2,8 +2,9 @@
 // Mouse gestures over a pane's live video turned into requests: window PTZ
 // by a three-by-three grid, digital zoom by a dragged box or the wheel, the
 // boxes of 3D positioning, regional exposure and focus, and the gestures of
-// manual tracking and ball linkage. Every effect leaves as a signal or an
-// update of the live-view menu; the controller talks to no device.
+// manual tracking and ball linkage. Every effect leaves as a signal, an
+// update of the live-view menu or a call on an attached PTZ panel; the
+// controller talks to no device itself.
 //
 // All operations run on the GUI thread except DrawOverlay, which the
 // live-preview library calls on its drawing thread. The state it draws (mode,
@@ -13,6 +14,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -65,6 +67,13 @@ public:
     int GetLastMode() const { return m_iLastMode; }
     // Modes that come back when live view starts again: 3, 4, 7, 8.
     static bool IsBoxMode(int iMode);
+
+    // Attaches a PTZ panel (null: none): its close and its 3D positioning,
+    // manual-track, regional exposure and focus switches reach the slots
+    // below, and the steps of modes 3, 4, 5, 7 and 8 set its flags. The
+    // previous panel's connections go. A panel that is destroyed is let go.
+    void SetControlWnd(CPTZControlWnd* pWnd);
+    CPTZControlWnd* GetControlWnd() const { return m_pControlWnd; }
 
     // Geometry the pane writes after each layout, in the live display
     // widget's coordinates: the picture, and the part of it the pane's tool
@@ -168,6 +177,7 @@ private:
     mutable QMutex m_mutex;
     QWidget* m_pWatched = nullptr;
     CLiveViewMenuMgr* m_pMenuMgr = nullptr;
+    QPointer<CPTZControlWnd> m_pControlWnd;
     int m_iLastMode = MODE_NONE;
     int m_iZone = 0;
     QRect m_rcVideo;
