@@ -53,6 +53,11 @@ CDemoOptions::CDemoOptions()
     , m_optCardVideo(QStringLiteral("card-video"),
                      QStringLiteral("The door page's card log selects each new swipe and shows its video tab: the "
                                     "camera linked to the swipe's reader plays from 45 s before to 15 s after it."))
+    , m_optPtz(QStringLiteral("ptz"),
+               QStringLiteral("With --live: open the PTZ dialog of the pane playing camera ID at the start, as the "
+                              "live window's \"PTZ\" button does for the selected pane. With --screenshot the "
+                              "dialog is in the picture, beside the live window."),
+               QStringLiteral("ID"))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "Demo host: loads the status monitor plug-in on the simulated site.\n"
@@ -70,6 +75,7 @@ CDemoOptions::CDemoOptions()
     m_parser.addOption(m_optPlaybackDo);
     m_parser.addOption(m_optLiveDo);
     m_parser.addOption(m_optCardVideo);
+    m_parser.addOption(m_optPtz);
 }
 
 CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
@@ -91,7 +97,7 @@ CDemoOptions::Outcome CDemoOptions::Parse(const QStringList& lstArgs)
     if (!ReadPath(m_optSite, &m_strSite) || !ReadPath(m_optPlugin, &m_strPlugin) || !ReadPath(m_optShot, &m_strShot)
         || !ReadPath(m_optJournal, &m_strJournal) || !ReadMilliseconds(m_optQuit, INT_MAX, &m_nQuitAfter)
         || !ReadMilliseconds(m_optSettle, kMaxSettleMs, &m_nSettle) || !ReadCameraIds(m_optLive, &m_lstLiveCameras)
-        || !ReadPlaybackRequests() || !ReadPlaybackSteps() || !ReadLiveSteps()) {
+        || !ReadPlaybackRequests() || !ReadPlaybackSteps() || !ReadLiveSteps() || !ReadPtzCamera()) {
         return Outcome::Error;
     }
     return Outcome::Run;
@@ -265,5 +271,30 @@ bool CDemoOptions::ReadLiveSteps()
         m_strError = QStringLiteral("--live-do: %1").arg(strError);
         return false;
     }
+    return true;
+}
+
+bool CDemoOptions::ReadPtzCamera()
+{
+    m_uPtzCamera = 0;
+    if (!m_parser.isSet(m_optPtz)) {
+        return true;
+    }
+    if (!m_parser.isSet(m_optLive)) {
+        m_strError = QStringLiteral("--ptz needs --live: the PTZ dialog belongs to a live pane");
+        return false;
+    }
+    const QString strValue = m_parser.value(m_optPtz).trimmed();
+    bool bOk = !strValue.isEmpty() && std::all_of(strValue.cbegin(), strValue.cend(), [](QChar c) { return c.isDigit(); });
+    const qulonglong nId = bOk ? strValue.toULongLong(&bOk) : 0;
+    if (!bOk || nId == 0 || nId > UINT_MAX) {
+        m_strError = QStringLiteral("--ptz takes one camera id, not \"%1\"").arg(m_parser.value(m_optPtz));
+        return false;
+    }
+    if (!m_lstLiveCameras.contains(static_cast<unsigned int>(nId))) {
+        m_strError = QStringLiteral("--ptz: camera %1 plays in no pane of --live").arg(nId);
+        return false;
+    }
+    m_uPtzCamera = static_cast<unsigned int>(nId);
     return true;
 }

@@ -63,6 +63,9 @@ public:
     // --card-video: the door page's card log selects each new swipe and
     // shows its video tab.
     bool CardVideo() const { return m_bCardVideo; }
+    // --ptz: the camera whose pane's PTZ dialog opens at the start; 0
+    // without the option. It is one of the --live cameras (Parse checks).
+    unsigned int PtzCameraId() const { return m_uPtzCamera; }
 
 private:
     bool ReadMilliseconds(const QCommandLineOption& option, int nMax, int* pOut);
@@ -71,6 +74,7 @@ private:
     bool ReadPlaybackRequests();
     bool ReadPlaybackSteps();
     bool ReadLiveSteps();
+    bool ReadPtzCamera();
     bool CheckCameras(const QString& strOption, const QList<unsigned int>& lstWanted,
                       const QList<unsigned int>& lstSiteCameras);
 
@@ -87,6 +91,7 @@ private:
     QCommandLineOption m_optPlaybackDo;
     QCommandLineOption m_optLiveDo;
     QCommandLineOption m_optCardVideo;
+    QCommandLineOption m_optPtz;
 
     QString m_strError;
     QString m_strSite;
@@ -100,4 +105,5 @@ private:
     QVector<DemoStep> m_vecPlaybackSteps;
     QVector<DemoStep> m_vecLiveSteps;
     bool m_bCardVideo = false;
+    unsigned int m_uPtzCamera = 0;
 };

@@ -6,16 +6,20 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <VantrelGUIToolkit/File.h>
 #include <ViewBroker/InformationMgr.h>
+#include <vantreldesk/ICamera.h>
 
 #include "PlaybackWindow.h"
 #include "controller/LiveView/LiveViewController.h"
 #include "controller/LiveViewEvent.h"
 #include "ui/LiveViewMenuMgr.h"
+#include "ui/PTZ/PTZControlDialog.h"
+#include "ui/PTZ/PTZControlWnd.h"
 #include "ui/StreamPlayWindow.h"
 
 const char* const CLiveWindow::kStyleSheet = ":/VantrelDesk/Qss/Qss/VantrelPlayWindow/VantrelPlayWindow.qss";
@@ -56,7 +60,11 @@ QSize CLiveWindow::DefaultSize(int nPanes)
 }
 
 CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* parent)
-    : QMainWindow(parent), m_lstCameraIds(lstCameraIds), m_pNotice(new QLabel(this)), m_pSettleTimer(new QTimer(this))
+    : QMainWindow(parent)
+    , m_lstCameraIds(lstCameraIds)
+    , m_pNotice(new QLabel(this))
+    , m_pBtnPtz(new QPushButton(QStringLiteral("PTZ"), this))
+    , m_pSettleTimer(new QTimer(this))
 {
     QStringList lstIds;
     for (unsigned int uId : lstCameraIds) {
@@ -76,8 +84,22 @@ CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* paren
     for (int i = 0; i < lstCameraIds.size(); ++i) {
         CStreamPlayWindow* pPane = new CStreamPlayWindow(lstActions, PlaybackMenuIds(), &m_plugin, nullptr, pGrid);
         connect(pPane, &CStreamPlayWindow::SignalPlayWindowSelected, this, [this, pPane]() { OnPaneSelected(pPane); });
+        // A shown PTZ dialog follows the camera its pane shows.
+        connect(pPane, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
+                [this, i](const VantrelPlayWindow::CLiveViewEvent& event) {
+                    const int nCode = event.GetEventCode();
+                    if (nCode != VantrelPlayWindow::CLiveViewEvent::PreviewStarted
+                        && nCode != VantrelPlayWindow::CLiveViewEvent::PreviewStopped) {
+                        return;
+                    }
+                    CPTZControlDialog* pDialog = PtzDialog(i);
+                    if (pDialog && pDialog->isVisible()) {
+                        BindPtzDialog(i);
+                    }
+                });
         pLayout->addWidget(pPane, i / nColumns, i % nColumns);
         m_lstPanes.append(pPane);
+        m_lstPtzDialogs.append(nullptr);
     }
     for (int r = 0; r < pLayout->rowCount(); ++r) {
         pLayout->setRowStretch(r, 1);
@@ -89,6 +111,11 @@ CLiveWindow::CLiveWindow(const QList<unsigned int>& lstCameraIds, QWidget* paren
 
     m_pNotice->setObjectName(QStringLiteral("m_pLabelHostNotice"));
     statusBar()->addWidget(m_pNotice, 1);
+    m_pBtnPtz->setObjectName(QStringLiteral("m_pBtnPtz"));
+    m_pBtnPtz->setToolTip(QStringLiteral("PTZ control of the selected pane's camera"));
+    m_pBtnPtz->setFocusPolicy(Qt::NoFocus);
+    statusBar()->addPermanentWidget(m_pBtnPtz);
+    connect(m_pBtnPtz, &QPushButton::clicked, this, &CLiveWindow::OnClickedPtzButton);
     connect(CUiSingleton<ViewBroker::CInformationMgr>::Instance(), &ViewBroker::CInformationMgr::SignalNoticeShown,
             this, &CLiveWindow::OnNotice);
 
@@ -138,6 +165,10 @@ void CLiveWindow::Stop()
         return;
     }
     m_bStopped = true;
+    // The dialogs go first: each panel leaves the registry of PTZ panels
+    // with it, while the cameras of the panes are still there.
+    qDeleteAll(m_lstPtzDialogs);
+    m_lstPtzDialogs.clear();
     for (CStreamPlayWindow* pPane : qAsConst(m_lstPanes)) {
         pPane->StopPlay();
         pPane->UnbindPlugins();
@@ -175,4 +206,71 @@ void CLiveWindow::OnPaneSelected(CStreamPlayWindow* pSelected)
 void CLiveWindow::OnNotice(const QString& strText)
 {
     m_pNotice->setText(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss  ")) + strText);
+}
+
+void CLiveWindow::OnClickedPtzButton()
+{
+    int nSelected = 0;
+    for (int i = 0; i < m_lstPanes.size(); ++i) {
+        if (m_lstPanes.at(i)->IsSelected()) {
+            nSelected = i;
+            break;
+        }
+    }
+    OpenPtzDialog(nSelected);
+}
+
+CPTZControlDialog* CLiveWindow::PtzDialog(int nPane) const
+{
+    return m_lstPtzDialogs.value(nPane, nullptr);
+}
+
+QPoint CLiveWindow::PtzDialogPosition(int nPane) const
+{
+    const QRect rcFrame = frameGeometry();
+    return QPoint(rcFrame.right() + 1 + 8, rcFrame.top() + 24 * nPane);
+}
+
+CPTZControlDialog* CLiveWindow::OpenPtzDialog(int nPane)
+{
+    if (m_bStopped || nPane < 0 || nPane >= m_lstPanes.size()) {
+        return nullptr;
+    }
+    CPTZControlDialog* pDialog = m_lstPtzDialogs.at(nPane);
+    if (!pDialog) {
+        // A window of its own that belongs to this one: it stays above it,
+        // goes with it, and is in the window's screenshot.
+        pDialog = new CPTZControlDialog(this);
+        pDialog->setObjectName(QStringLiteral("m_pPtzDialog%1").arg(nPane + 1));
+        m_lstPtzDialogs[nPane] = pDialog;
+    }
+    BindPtzDialog(nPane);
+    if (!pDialog->isVisible()) {
+        pDialog->move(PtzDialogPosition(nPane));
+    }
+    pDialog->show();
+    pDialog->raise();
+    return pDialog;
+}
+
+CPTZControlDialog* CLiveWindow::OpenPtzDialogFor(unsigned int uCameraId)
+{
+    for (int i = 0; i < m_lstPanes.size(); ++i) {
+        vantreldesk::ICamera* pCamera = m_lstPanes.at(i)->GetPreviewCamera();
+        if (pCamera && pCamera->GetCameraID() == static_cast<int>(uCameraId)) {
+            return OpenPtzDialog(i);
+        }
+    }
+    return nullptr;
+}
+
+void CLiveWindow::BindPtzDialog(int nPane)
+{
+    CPTZControlDialog* pDialog = PtzDialog(nPane);
+    if (!pDialog || !pDialog->GetPTZControlWnd()) {
+        return;
+    }
+    // The host's camera object: the panel fetches its PTZ state through it
+    // at each use, and it outlives the dialog.
+    pDialog->GetPTZControlWnd()->SetCamera(m_lstPanes.at(nPane)->GetPreviewCamera(), std::string());
 }

@@ -177,7 +177,8 @@ int main(int argc, char** argv)
         // --live: the live window beside the page (whose door commands the
         // cameras show), its panes playing, the cameras' alarms as the
         // site's timeline says. Closing either window ends the demo.
-        // --live-do: the steps on the first pane once it plays.
+        // --live-do: the steps on the first pane once it plays. --ptz: the
+        // PTZ dialog of the pane showing that camera.
         std::unique_ptr<CLiveWindow> pLive;
         sim::CCameraAlarmTimelinePlayer cameraAlarms;
         CStepRunner liveSteps;
@@ -200,6 +201,11 @@ int main(int argc, char** argv)
                                  });
             }
             pLive->Start();
+            // --ptz: that pane's PTZ dialog beside the window, as its "PTZ"
+            // button opens it.
+            if (options.PtzCameraId() != 0 && !pLive->OpenPtzDialogFor(options.PtzCameraId())) {
+                Report(QStringLiteral("--ptz: no pane shows camera %1, so no PTZ dialog opens").arg(options.PtzCameraId()), 0);
+            }
             cameraAlarms.Start();
             QObject::connect(pLive.get(), &CLiveWindow::Closed, &app, &QApplication::quit);
             QObject::connect(&window, &CDemoWindow::Closed, &app, &QApplication::quit);

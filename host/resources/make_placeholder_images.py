@@ -154,6 +154,59 @@ CURSORS = {
     PTZ + "MouseCursor.png": (32, "target"),
 }
 
+# The PTZ panel's buttons: a light symbol on a transparent ground, drawn over
+# the toolkit's button face (Button.png, ButtonHover.png while pressed).
+# path -> (size, shape, rgb colour); a shape is a direction (an arrow), a
+# named figure, or "text:XY" for a short label.
+ICONS = {
+    PTZ + "PtzUp.png": (24, (0, -1), (220, 226, 234)),
+    PTZ + "PtzUpRight.png": (24, (1, -1), (220, 226, 234)),
+    PTZ + "PtzRight.png": (24, (1, 0), (220, 226, 234)),
+    PTZ + "PtzDownRight.png": (24, (1, 1), (220, 226, 234)),
+    PTZ + "PtzDown.png": (24, (0, 1), (220, 226, 234)),
+    PTZ + "PtzDownLeft.png": (24, (-1, 1), (220, 226, 234)),
+    PTZ + "PtzLeft.png": (24, (-1, 0), (220, 226, 234)),
+    PTZ + "PtzUpLeft.png": (24, (-1, -1), (220, 226, 234)),
+    PTZ + "Middle.png": (24, "auto", (242, 168, 29)),
+    PTZ + "AddSpeed.png": (21, "plus", (220, 226, 234)),
+    PTZ + "MinusSpeed.png": (21, "minus", (220, 226, 234)),
+    PTZ + "FocusDistance.png": (21, "text:Z", (120, 190, 255)),
+    PTZ + "FoucusPoint.png": (21, "text:F", (120, 190, 255)),
+    PTZ + "Aperture.png": (21, "text:I", (120, 190, 255)),
+    PTZ + "Menu.png": (21, "text:M", (220, 226, 234)),
+    PTZ + "OnekeyFocus.png": (21, "text:OF", (220, 226, 234)),
+    PTZ + "ManualTracking.png": (21, "text:MT", (220, 226, 234)),
+    PTZ + "Location.png": (21, "text:3D", (220, 226, 234)),
+    PTZ + "LightOff.png": (21, "text:L", (150, 156, 166)),
+    PTZ + "LightOn.png": (21, "text:L", (255, 214, 60)),
+    PTZ + "WiperLeft.png": (21, "text:W-", (220, 226, 234)),
+    PTZ + "WiperRight.png": (21, "text:-W", (120, 190, 255)),
+    PTZ + "ResetMotor.png": (21, "text:LI", (220, 226, 234)),
+    PTZ + "cruise.png": (21, "text:CR", (220, 226, 234)),
+    PTZ + "lighthouse.png": (21, "text:PK", (220, 226, 234)),
+    PTZ + "Deicing.png": (21, "text:DI", (120, 200, 255)),
+    PTZ + "DeicingRight.png": (21, "text:DI", (220, 226, 234)),
+    PTZ + "FaceSnap.png": (21, "text:FS", (220, 226, 234)),
+    PTZ + "SynchronizeFOV.png": (21, "text:FV", (220, 226, 234)),
+    PTZ + "RegionExposure.png": (21, "text:RE", (220, 226, 234)),
+    PTZ + "RegionFocus.png": (21, "text:RF", (220, 226, 234)),
+    # The tabs' tool buttons
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/StartRun.png": (20, "play", (90, 200, 110)),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/StopRun.png": (20, "square", (230, 90, 80)),
+    "VantrelDesk/Toolbar/Images/Public/Control/Toolbar/CloseDynamicAnalysis.png": (20, "cross", (230, 90, 80)),
+    "VantrelDesk/Icon/Images/Public/Icon/Add.png": (20, "plus", (90, 200, 110)),
+    "VantrelDesk/Icon/Images/Public/Icon/ModifySmall.png": (20, "text:ED", (120, 190, 255)),
+    "VantrelDesk/Icon/Images/Public/Icon/start.png": (20, "dot", (230, 70, 60)),
+    "VantrelDesk/Icon/Images/Public/Icon/stop.png": (20, "square", (220, 226, 234)),
+    "VantrelDesk/Icon/Images/Public/Icon/Remove.png": (20, "minus", (230, 90, 80)),
+}
+
+# The toolkit's button faces (border images), path -> (size, face, rim).
+FACES = {
+    "VantrelGUIToolkit/Button/Images/Button/Button.png": (32, (52, 60, 72), (74, 84, 98)),
+    "VantrelGUIToolkit/Button/Images/Button/ButtonHover.png": (32, (40, 96, 150), (90, 150, 210)),
+}
+
 # Hand-written resources (style sheets) kept under styles/, listed in the
 # resource file as they are.
 STYLES_DIR = "styles"
@@ -272,6 +325,78 @@ def render_cursor(size, shape):
     return [sum(row, []) for row in px]
 
 
+def render_symbol(size, shape, colour):
+    """A symbol in colour with a dark rim on a transparent ground."""
+    import math
+    c = (size - 1) / 2.0
+    fill = list(colour) + [255]
+    rim = [20, 24, 30, 255]
+    if isinstance(shape, str) and shape.startswith("text:"):
+        text = shape[5:].upper()
+        glyph_w = 6 * len(text) - 1
+        scale = max(1, min((size - 2) // glyph_w, (size - 2) // 7))
+        x0 = (size - glyph_w * scale) // 2
+        y0 = (size - 7 * scale) // 2
+        on = set()
+        for i, ch in enumerate(text):
+            g = FONT.get(ch, FONT["?"])
+            for gy in range(7):
+                for gx in range(5):
+                    if g[gy][gx] == "1":
+                        for sy in range(scale):
+                            for sx in range(scale):
+                                on.add((x0 + (i * 6 + gx) * scale + sx, y0 + gy * scale + sy))
+        inside = lambda x, y: (x, y) in on
+    else:
+        def inside(x, y):
+            dx, dy = x - c, y - c
+            r = math.hypot(dx, dy)
+            arm = size * 0.32
+            bar = max(1.0, size / 14.0)
+            if shape == "plus":
+                return (abs(dx) <= bar and abs(dy) <= arm) or (abs(dy) <= bar and abs(dx) <= arm)
+            if shape == "minus":
+                return abs(dy) <= bar and abs(dx) <= arm
+            if shape == "cross":
+                return (abs(dx - dy) <= bar * 1.4 or abs(dx + dy) <= bar * 1.4) and abs(dx) <= arm and abs(dy) <= arm
+            if shape == "play":
+                return -arm * 0.8 <= dx <= arm and abs(dy) <= (arm - dx) * 0.58
+            if shape == "square":
+                return abs(dx) <= arm * 0.8 and abs(dy) <= arm * 0.8
+            if shape == "dot":
+                return r <= arm * 0.9
+            if shape == "auto":      # a dot inside a ring
+                return r <= size * 0.14 or (size * 0.30 <= r <= size * 0.40)
+            ux, uy = shape           # an arrow pointing that way
+            n = math.hypot(ux, uy)
+            ux, uy = ux / n, uy / n
+            along = dx * ux + dy * uy
+            across = abs(-dx * uy + dy * ux)
+            head = c - 2
+            return (head - size * 0.38 <= along <= head and across <= (head - along) * 0.9) or \
+                   (-head + 2 <= along < head - size * 0.38 and across <= bar * 1.2)
+    px = [[[0, 0, 0, 0] for _ in range(size)] for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            if inside(x, y):
+                px[y][x] = fill
+            elif any(inside(x + ox, y + oy) for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                px[y][x] = rim
+    return [sum(row, []) for row in px]
+
+
+def render_face(size, face, rim):
+    """A button face: a tile with a one-pixel rim and rounded corners."""
+    px = [[list(face) + [255] for _ in range(size)] for _ in range(size)]
+    last = size - 1
+    for i in range(size):
+        for x, y in ((i, 0), (i, last), (0, i), (last, i)):
+            px[y][x] = list(rim) + [255]
+    for x, y in ((0, 0), (last, 0), (0, last), (last, last)):
+        px[y][x] = [0, 0, 0, 0]
+    return [sum(row, []) for row in px]
+
+
 def main():
     entries = []
     for path, (w, h, colour, text) in sorted(IMAGES.items()):
@@ -285,6 +410,18 @@ def main():
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "wb") as f:
             f.write(png(size, size, render_cursor(size, shape)))
+        entries.append((path, "images/" + path))
+    for path, (size, shape, colour) in sorted(ICONS.items()):
+        out = os.path.join(HERE, "images", path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(size, size, render_symbol(size, shape, colour)))
+        entries.append((path, "images/" + path))
+    for path, (size, face, rim) in sorted(FACES.items()):
+        out = os.path.join(HERE, "images", path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(size, size, render_face(size, face, rim)))
         entries.append((path, "images/" + path))
     styles = os.path.join(HERE, STYLES_DIR)
     for folder, _, names in sorted(os.walk(styles)):
