@@ -122,6 +122,16 @@ void SetRecordName(tagWKL_PRESET_NAME& record, const QString& strName, int nMaxB
     std::memcpy(record.szPresetName, baName.constData(), static_cast<size_t>(baName.size()));
 }
 
+// Clears every record (all bytes zero, the size field set) so that a failed
+// device read leaves empty names, never those of the camera read before.
+void ResetRecords(tagWKL_PRESET_NAME* pRecords, int nCount)
+{
+    std::memset(pRecords, 0, sizeof(tagWKL_PRESET_NAME) * static_cast<size_t>(nCount));
+    for (int i = 0; i < nCount; ++i) {
+        pRecords[i].dwSize = sizeof(tagWKL_PRESET_NAME);
+    }
+}
+
 // The widget a tip at the dialog's name field belongs to: the dialog that
 // sent the confirmation.
 QWidget* DialogOf(QObject* pSender)
@@ -232,6 +242,7 @@ void CPTZControlWnd::UpdatePresetTable()
             m_iPresetCount = std::max(0, std::min(m_preset.nPresetNumMax, kPresetRecordCount));
         }
         if (m_preset.bNameLength && !m_bCloudCamera && !m_bFishEye) {
+            ResetRecords(m_struPresetName, kPresetRecordCount);
             if (m_iPresetCount >= 1) {
                 m_pPTZControl->GetPresetNames(m_struPresetName, m_iPresetCount);
             }
@@ -280,6 +291,7 @@ void CPTZControlWnd::RefreshPresetRow(int iPresetNum)
         // The records take what the device now keeps; the row keeps its text
         // (the panel that changed the name shows it whole, where the
         // device's field may hold it cut).
+        ResetRecords(m_struPresetName, kPresetRecordCount);
         if (m_iPresetCount >= 1) {
             m_pPTZControl->GetPresetNames(m_struPresetName, std::min(m_iPresetCount, kPresetRecordCount));
         }

@@ -180,6 +180,7 @@ private slots:
     void refreshFromDeviceNames();
     void refreshFromHostNamesAndDefaults();
     void unbindShowsDefaultNames();
+    void failedReadAfterRebindShowsNoOldNames();
     void bounds_data();
     void bounds();
     void modify_data();
@@ -252,6 +253,41 @@ void tst_PTZPresets::unbindShowsDefaultNames()
     QCOMPARE(Cell(panel, 2, 1), QStringLiteral("Preset 3"));
     QCOMPARE(panel.Ui()->m_pTreeViewPreset->currentRow(), 0);
     QCOMPARE(StoredName(3), QStringLiteral("Gate"));   // the host keeps it
+}
+
+// Dome A's names read, then the panel rebound to dome B whose name read
+// fails: B's rows are empty, none shows a name of A.
+void tst_PTZPresets::failedReadAfterRebindShowsNoOldNames()
+{
+    sim::SiteData site = sim::CSiteLoader::DefaultSite();
+    sim::SitePtz ptz;
+    ptz.bPtz = true;
+    ptz.nPresetMax = 8;
+    ptz.bPresetNameFromDevice = true;
+    ptz.lstPresets = {{1, QStringLiteral("Lobby")}, {2, QStringLiteral("Gate")}};
+    for (sim::SiteCamera& camera : site.lstCameras) {
+        if (camera.nId == 101 || camera.nId == 102) {
+            camera.ptz = ptz;
+        }
+    }
+    sim::CSite::Instance().Load(site);
+
+    CPanel panel(101);
+    QCOMPARE(Cell(panel, 0, 1), QStringLiteral("Lobby"));
+    QCOMPARE(Cell(panel, 1, 1), QStringLiteral("Gate"));
+
+    PtzTest::FailLivora(QStringLiteral("GetPresetName"));
+    const qint64 nMark = PtzTest::Mark();
+    panel->SetCamera(PtzTest::Camera(102), std::string());
+    QCOMPARE(NameReadsSince(nMark), QList<int>{8});
+    QVERIFY(panel->IsPresetNameFromDevice());
+    QCOMPARE(Rows(panel), 8);
+    for (int iRow = 0; iRow < Rows(panel); ++iRow) {
+        QCOMPARE(Cell(panel, iRow, 1), QString());
+    }
+    const tagWKL_PRESET_NAME* pRecords = panel->GetPresetRecords();
+    QCOMPARE(pRecords[0].dwSize, uint32_t(sizeof(tagWKL_PRESET_NAME)));
+    QCOMPARE(pRecords[0].wPresetNum, uint16_t(0));
 }
 
 // A preset range from the ability: the table and the device read never pass
