@@ -829,6 +829,9 @@ void TestPTZControlWnd::fisheyeLayouts()
     }
     QVERIFY(!pUi->m_pBtnFocusDistanceAdd->isHidden());
     QVERIFY(!pUi->m_pBtnLeftUp->isHidden());
+    // A fisheye cruise has no point speed: its patrol column is hidden.
+    QVERIFY(pUi->m_pTreeViewPatrol->isColumnHidden(4));
+    QVERIFY(!pUi->m_pTreeViewPatrol->isColumnHidden(3));
 
     CPanel fisheye(-1, std::string(), false, true);
     for (QPushButton* pButton : {fisheye.Ui()->m_pBtnLeftUp, fisheye.Ui()->m_pBtnRightUp, fisheye.Ui()->m_pBtnLeftDown,
@@ -836,6 +839,7 @@ void TestPTZControlWnd::fisheyeLayouts()
         QVERIFY(pButton->isHidden());
     }
     QCOMPARE(fisheye.Ui()->m_pTabWidget->count(), 3);
+    QVERIFY(!fisheye.Ui()->m_pTreeViewPatrol->isColumnHidden(4));
     // Unbinding a fisheye panel keeps its controls.
     fisheye->SetCamera(nullptr, std::string());
     QVERIFY(fisheye->IsControlEnabled());

@@ -287,6 +287,35 @@ private slots:
         QCOMPARE(Rows(pPanel->Wnd()), rows);
     }
 
+    // The points carry the presets tab's names, the device's or the default
+    // ones, never an empty name; unbinding the panel empties the table.
+    void showsThePresetNames_data()
+    {
+        QTest::addColumn<bool>("deviceNames");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("device names") << true << QStringList{"1|2|Gate|5s|10", "2|5|Dock|6s|11"};
+        QTest::newRow("default names") << false << QStringList{"1|2|Preset 2|5s|10", "2|5|Preset 5|6s|11"};
+    }
+    void showsThePresetNames()
+    {
+        QFETCH(bool, deviceNames);
+        QFETCH(QStringList, rows);
+        auto pPanel = Panel([&](sim::SitePtz& ptz) {
+            ptz.bPresetNameFromDevice = deviceNames;
+            ptz.nPresetMax = 8;
+            ptz.lstPresets.clear();
+            if (deviceNames) {
+                ptz.lstPresets = {{2, QStringLiteral("Gate")}, {5, QStringLiteral("Dock")}};
+            }
+        });
+        PutRoute(1, {{2, 5, 10}, {5, 6, 11}});
+        ShowPatrolTab(pPanel->Wnd());
+        QCOMPARE(Rows(pPanel->Wnd()), rows);
+
+        pPanel->Wnd()->SetCamera(nullptr, std::string());
+        QCOMPARE(Table(pPanel->Wnd())->rowCount(), 0);
+    }
+
     // A failed read leaves the add row only.
     void refreshFailureShowsTheAddRowOnly()
     {

@@ -589,14 +589,21 @@ void tst_PTZPresets::callPresetStopsRunningActions()
     CPanel panel(101);
     PtzState()->SetAutoScanState(true);
     PtzState()->SetPatternRunState(true);
+    PtzState()->SetPatrolRunState(true);
     SelectRow(panel, 2);
     qint64 nMark = PtzTest::Mark();
 
+    // The running patrol (route 1) is stopped before the preset is called.
     panel.Ui()->m_pBtnPresetRun->click();
-    QCOMPARE(PtzTest::CommandsSince(nMark), QStringList{"Preset(cameraId=101, command=39, preset=3)"});
+    QCOMPARE(PtzTest::CommandsSince(nMark),
+             (QStringList{"Cruise(cameraId=101, command=38, point=0, route=1, value=0)",
+                          "Preset(cameraId=101, command=39, preset=3)"}));
     QCOMPARE(PtzTest::RightChecksSince(nMark), 1);
     QVERIFY(!PtzState()->GetAutoScanState());
     QVERIFY(!PtzState()->GetPatternRunState());
+    QVERIFY(!PtzState()->GetPatrolRunState());
+    QVERIFY(panel.Ui()->m_pBtnPatrolRun->isEnabled());
+    QVERIFY(!panel.Ui()->m_pBtnPatrolStop->isEnabled());
 
     // A double click calls the row clicked.
     nMark = PtzTest::Mark();
