@@ -11,15 +11,29 @@
 namespace Featurix {
 namespace Detail {
 
+// The script's delay, then its answer for strCall when one is set: true with
+// nError set (true: kErrorNone, false: nRefusedError, an int: that error);
+// false when the read goes to the device.
+inline bool TakeScriptedError(const QString& strCall, int nRefusedError, int& nError)
+{
+    StandIn::Script::Instance().ApplyDelay(strCall);
+    QVariant v;
+    if (!StandIn::Script::Instance().TakeAnswer(strCall, &v)) return false;
+    if (v.type() == QVariant::Bool) {
+        nError = v.toBool() ? CDeviceAnswers::kErrorNone : nRefusedError;
+    } else {
+        nError = v.toInt();
+    }
+    return true;
+}
+
 // kErrorNone when the script lets the read go to the device; otherwise the
 // scripted error (false: kErrorNotSupported; an int: that error).
 inline int ScriptedError(const QString& strCall)
 {
-    StandIn::Script::Instance().ApplyDelay(strCall);
-    QVariant v;
-    if (!StandIn::Script::Instance().TakeAnswer(strCall, &v)) return CDeviceAnswers::kErrorNone;
-    if (v.type() == QVariant::Bool) return v.toBool() ? CDeviceAnswers::kErrorNone : CDeviceAnswers::kErrorNotSupported;
-    return v.toInt();
+    int nError = CDeviceAnswers::kErrorNone;
+    TakeScriptedError(strCall, CDeviceAnswers::kErrorNotSupported, nError);
+    return nError;
 }
 
 // The device's values of a login; kErrorNotLoggedIn without answers.

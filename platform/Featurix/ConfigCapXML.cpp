@@ -73,15 +73,7 @@ bool ConfigCapXML::SetCheckInfoCfg(int nLoginId, const CheckInfoCfg& struCfg, Re
                                    int& nError)
 {
     static const QString kCall = QStringLiteral("ConfigCapXML::SetCheckInfoCfg");
-    StandIn::Script::Instance().ApplyDelay(kCall);
-    QVariant vScripted;
-    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
-        if (vScripted.type() == QVariant::Bool) {
-            nError = vScripted.toBool() ? CDeviceAnswers::kErrorNone : static_cast<int>(kErrorCheckInfoRefused);
-        } else {
-            nError = vScripted.toInt();
-        }
-    } else {
+    if (!Detail::TakeScriptedError(kCall, static_cast<int>(kErrorCheckInfoRefused), nError)) {
         CDeviceAnswers* p = CDeviceAnswers::Installed();
         nError = p ? p->CheckInfo(nLoginId, struCfg.strGuid, struCfg.strHash) : CDeviceAnswers::kErrorNotLoggedIn;
     }

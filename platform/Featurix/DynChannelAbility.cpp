@@ -10,6 +10,7 @@
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
+#include "CapabilityRead.h"
 #include "DeviceAnswers.h"
 
 namespace Featurix {
@@ -42,16 +43,8 @@ void DynChannelAbility::SetSource(Source source)
 bool DynChannelAbility::GetDynChannelAbility(DynChannelAbility& ability, int& nError, int nLoginId, int nChannelNo)
 {
     static const QString kCall = QStringLiteral("DynChannelAbility::GetDynChannelAbility");
-    StandIn::Script::Instance().ApplyDelay(kCall);
-    QVariant vScripted;
     bool b3D = false;
-    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
-        if (vScripted.type() == QVariant::Bool) {
-            nError = vScripted.toBool() ? CDeviceAnswers::kErrorNone : kErrorUnknownRequest;
-        } else {
-            nError = vScripted.toInt();
-        }
-    } else {
+    if (!Detail::TakeScriptedError(kCall, kErrorUnknownRequest, nError)) {
         Source source;
         {
             std::lock_guard<std::mutex> lock(TheShared().mutex);

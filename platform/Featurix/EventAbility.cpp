@@ -40,16 +40,8 @@ void EventAbility::SetSource(Source source)
 bool EventAbility::GetEventAbility(EventAbility& ability, int& nError, int nLoginId, int nChannelNo)
 {
     static const QString kCall = QStringLiteral("EventAbility::GetEventAbility");
-    StandIn::Script::Instance().ApplyDelay(kCall);
-    QVariant vScripted;
     bool bTrack = false;
-    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
-        if (vScripted.type() == QVariant::Bool) {
-            nError = vScripted.toBool() ? CDeviceAnswers::kErrorNone : kErrorUnknownRequest;
-        } else {
-            nError = vScripted.toInt();
-        }
-    } else {
+    if (!Detail::TakeScriptedError(kCall, kErrorUnknownRequest, nError)) {
         Source source;
         {
             std::lock_guard<std::mutex> lock(TheShared().mutex);

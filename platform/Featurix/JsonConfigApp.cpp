@@ -46,15 +46,7 @@ bool JsonConfigApp::SetMaunalClickThermomtry(JsonStatus& struStatus, ManualClick
                                              int nLoginId, int nChannel)
 {
     static const QString kCall = QStringLiteral("JsonConfigApp::SetMaunalClickThermomtry");
-    StandIn::Script::Instance().ApplyDelay(kCall);
-    QVariant vScripted;
-    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
-        if (vScripted.type() == QVariant::Bool) {
-            nError = vScripted.toBool() ? CDeviceAnswers::kErrorNone : kErrorOutOfThermometryField;
-        } else {
-            nError = vScripted.toInt();
-        }
-    } else {
+    if (!Detail::TakeScriptedError(kCall, kErrorOutOfThermometryField, nError)) {
         ThermometryField field;
         nError = ThermometryFieldOf(nLoginId, nChannel, field);
         if (nError == CDeviceAnswers::kErrorNone && !field.bSupport) nError = CDeviceAnswers::kErrorNotSupported;

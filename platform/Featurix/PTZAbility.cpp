@@ -10,6 +10,7 @@
 #include <StandIn/Journal.h>
 #include <StandIn/Script.h>
 
+#include "CapabilityRead.h"
 #include "DeviceAnswers.h"
 
 namespace Featurix {
@@ -97,16 +98,8 @@ void PTZAbility::SetSource(Source source)
 bool PTZAbility::GetPTZAbility(PTZAbility& ability, int& nError, int nLoginId, int nChannelNo)
 {
     static const QString kCall = QStringLiteral("PTZAbility::GetPTZAbility");
-    StandIn::Script::Instance().ApplyDelay(kCall);
-    QVariant vScripted;
     Values values;
-    if (StandIn::Script::Instance().TakeAnswer(kCall, &vScripted)) {
-        if (vScripted.type() == QVariant::Bool) {
-            nError = vScripted.toBool() ? CDeviceAnswers::kErrorNone : kErrorUnknownRequest;
-        } else {
-            nError = vScripted.toInt();
-        }
-    } else {
+    if (!Detail::TakeScriptedError(kCall, kErrorUnknownRequest, nError)) {
         Source source;
         {
             std::lock_guard<std::mutex> lock(TheShared().mutex);
