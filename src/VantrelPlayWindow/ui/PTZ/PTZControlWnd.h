@@ -249,6 +249,8 @@ public:
     void GetPatrolPointInput(QString* pName, int* pPreset, int* pDwell, int* pSpeed);
     bool SetPatrolPoint(CPTZControl* pControl, int iRoute, int iPoint, int iPreset, int iDwell, int iSpeed);
     int FindFishEyePreset(int iPresetId);
+    // Writes a fisheye cruise path's place iPlace (preset, dwell, speed); false at the first refusal.
+    bool SetFishEyeCruisePoint(int iPath, int iPlace, int iPreset, int iDwell, int iSpeed);
     int FindFishEyePresetOfPatrolRow(int iRow);
     void CollectFishEyeCruisePoints(std::vector<Livora::FishEyeCruisePointInfo>* pPoints);
     // Empties the patrol table, its add row included (the panel lost its camera).

@@ -444,13 +444,8 @@ void CPTZControlWnd::AddPatrolPoint(const QModelIndex& index)
     }
 
     if (m_bFishEye) {
-        const int iPath = m_pUi->m_pComboPatrol->currentIndex();
-        const int iFishEye = FindFishEyePreset(row.iPreset);
-        Livora::CFishEyePTZCtrlStream* pStream = m_pPTZControl->GetFishEyeStream();
-        if (iPath < 0 || iFishEye < 0 || !pStream
-            || !pStream->AddPresetToCruise(iPath, iPoint, m_vecFishEyePreset[static_cast<size_t>(iFishEye)])
-            || !pStream->SetCruisePtDwell(iPath, iPoint, row.iDwell)
-            || !pStream->SetCruisePtSpeed(iPath, iPoint, row.iSpeed)) {
+        if (!SetFishEyeCruisePoint(m_pUi->m_pComboPatrol->currentIndex(), iPoint, row.iPreset, row.iDwell,
+                                   row.iSpeed)) {
             return;
         }
     } else {
@@ -485,13 +480,8 @@ void CPTZControlWnd::ModifyPatrolPoint(const QModelIndex& index)
     }
 
     if (m_bFishEye) {
-        const int iPath = m_pUi->m_pComboPatrol->currentIndex();
-        const int iFishEye = FindFishEyePreset(row.iPreset);
-        Livora::CFishEyePTZCtrlStream* pStream = m_pPTZControl->GetFishEyeStream();
-        if (iPath < 0 || iFishEye < 0 || !pStream
-            || !pStream->AddPresetToCruise(iPath, iRow, m_vecFishEyePreset[static_cast<size_t>(iFishEye)])
-            || !pStream->SetCruisePtDwell(iPath, iRow, row.iDwell)
-            || !pStream->SetCruisePtSpeed(iPath, iRow, row.iSpeed)) {
+        if (!SetFishEyeCruisePoint(m_pUi->m_pComboPatrol->currentIndex(), iRow, row.iPreset, row.iDwell,
+                                   row.iSpeed)) {
             return;
         }
     } else {
@@ -544,11 +534,7 @@ bool CPTZControlWnd::MovePatrolPointsUp(int iRow, std::vector<PatrolPointRow>* p
         }
         for (int iPlace = iRow; iPlace + 1 < iCount; ++iPlace) {
             const PatrolPointRow& next = vecRows[static_cast<size_t>(iPlace + 1)];
-            const int iFishEye = FindFishEyePreset(next.iPreset);
-            if (iFishEye < 0
-                || !pStream->AddPresetToCruise(iPath, iPlace, m_vecFishEyePreset[static_cast<size_t>(iFishEye)])
-                || !pStream->SetCruisePtDwell(iPath, iPlace, next.iDwell)
-                || !pStream->SetCruisePtSpeed(iPath, iPlace, next.iSpeed)) {
+            if (!SetFishEyeCruisePoint(iPath, iPlace, next.iPreset, next.iDwell, next.iSpeed)) {
                 return false;
             }
             vecRows[static_cast<size_t>(iPlace)] = next;
@@ -589,6 +575,15 @@ bool CPTZControlWnd::SetPatrolPoint(CPTZControl* pControl, int iRoute, int iPoin
     return pControl->PTZPatrol(CMD_PATROL_SET_PRESET, byRoute, byPoint, static_cast<unsigned short>(iPreset))
         && pControl->PTZPatrol(CMD_PATROL_SET_DWELL, byRoute, byPoint, static_cast<unsigned short>(iDwell))
         && pControl->PTZPatrol(CMD_PATROL_SET_SPEED, byRoute, byPoint, static_cast<unsigned short>(iSpeed));
+}
+
+bool CPTZControlWnd::SetFishEyeCruisePoint(int iPath, int iPlace, int iPreset, int iDwell, int iSpeed)
+{
+    const int iFishEye = FindFishEyePreset(iPreset);
+    Livora::CFishEyePTZCtrlStream* pStream = m_pPTZControl->GetFishEyeStream();
+    return iPath >= 0 && iFishEye >= 0 && pStream
+        && pStream->AddPresetToCruise(iPath, iPlace, m_vecFishEyePreset[static_cast<size_t>(iFishEye)])
+        && pStream->SetCruisePtDwell(iPath, iPlace, iDwell) && pStream->SetCruisePtSpeed(iPath, iPlace, iSpeed);
 }
 
 int CPTZControlWnd::FindFishEyePreset(int iPresetId)
